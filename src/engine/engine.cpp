@@ -1,0 +1,412 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr int kMaxTearDownPasses = 4;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : _random(options.seed),
+      _store(options.store ? std::move(options.store) : std::make_unique<MemorySettingsStore>()),
+      _resources(std::move(options.resourcesRoot)),
+      _activeScene(std::make_unique<Scene>("", true)),
+      _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", true)),
+      _previous(g_current) {
+  g_current = this;
+  _components.reserve(1024);
+  _pendingDestroy.reserve(256);
+  _destroyBatch.reserve(256);
+}
+
+Engine::~Engine() {
+  TearDown(*_activeScene);
+  TearDown(*_persistentScene);
+  _components.clear();
+  _activeScene.reset();
+  _persistentScene.reset();
+  _detachedScenes.clear();
+  g_current = _previous;
+}
+
+Engine& Engine::Current() {
+  if (g_current == nullptr) {
+    throw std::logic_error("no engine is running");
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+template <class F>
+void Engine::Guard(Component& component, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(hook) + " of a component on \"" + component.GetGameObject().Name() +
+               "\" failed: " + e.what());
+  } catch (...) {
+    Log::Error(std::string(hook) + " of a component on \"" + component.GetGameObject().Name() +
+               "\" failed");
+  }
+}
+
+// The frame. Every backend runs exactly this, so a test sees what a player sees.
+void Engine::Step(float unscaledDeltaTime) {
+  // 1. The backend has written input; take the frame time.
+  const float dt = std::max(0.0f, unscaledDeltaTime);
+  ++_time.frameCount;
+  _time.unscaledDeltaTime = dt;
+  _time.deltaTime = std::min(dt, _time.maximumDeltaTime) * _time.timeScale;
+  _time.unscaledTime += dt;
+  _time.realtimeSinceStartup += dt;
+  _time.time += _time.deltaTime;
+
+  // 2. A load asked for last frame: old objects go, the new scene is built and woken.
+  LoadPendingScene();
+  // 3. Start hooks of everything not yet started.
+  RunStarts();
+  // 4. Fixed steps owed by the fixed clock.
+  _fixedAccumulator += _time.deltaTime;
+  for (int i = 0; i < kMaxFixedStepsPerFrame && _fixedAccumulator >= _time.fixedDeltaTime; ++i) {
+    _fixedAccumulator -= _time.fixedDeltaTime;
+    RunFixedUpdates();
+  }
+  if (_fixedAccumulator >= _time.fixedDeltaTime) {
+    _fixedAccumulator = 0.0;  // a stalled frame does not owe a burst of steps later
+  }
+  // 5. Per-frame hooks (the dispatcher among them).
+  RunUpdates();
+  // 6. Routines waiting for a frame or a time, then delayed calls.
+  RunPhase(FramePhase::Routines);
+  // 7. Tweens.
+  RunPhase(FramePhase::Tweens);
+  // 8. Late per-frame hooks.
+  RunLateUpdates();
+  // 9. Drawing, then routines waiting for the end of the frame.
+  RunPhase(FramePhase::Draw);
+  RunPhase(FramePhase::EndOfFrame);
+  // 10. What was destroyed this frame goes now.
+  RemoveDestroyed();
+}
+
+void Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+  _phases[static_cast<size_t>(phase)].push_back(std::move(handler));
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  auto& handlers = _phases[static_cast<size_t>(phase)];
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    try {
+      handlers[i]();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("frame step failed: ") + e.what());
+    }
+  }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  _sceneBuilders[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (_sceneBuilders.count(name) == 0) {
+    Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
+    return;
+  }
+  _pendingScene = name;
+}
+
+Scene& Engine::CreateDetachedScene(const std::string& name) {
+  _detachedScenes.push_back(std::make_unique<Scene>(name, false));
+  return *_detachedScenes.back();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.GetTransform().Root()->GetGameObject();
+  if (&root.GetScene() == _persistentScene.get() || !root.GetScene().IsLive()) {
+    return;
+  }
+  _persistentScene->Adopt(root.GetScene(), root);
+}
+
+GameObject& Engine::CreateGameObject(const std::string& name, Transform* parent) {
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : *_activeScene;
+  return CreateGameObjectIn(scene, name, parent);
+}
+
+GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Transform* parent) {
+  scene._objects.push_back(std::make_unique<GameObject>(scene, name));
+  GameObject& object = *scene._objects.back();
+  scene._roots.push_back(&object);
+  if (parent != nullptr) {
+    object.GetTransform().SetParent(parent, false);
+  }
+  return object;
+}
+
+void Engine::RegisterComponent(Component& component) {
+  component._registered = true;
+  _components.push_back(&component);
+  if (_building) {
+    _awakeQueue.push_back(&component);
+  }
+}
+
+void Engine::RunAwakeAndEnable(Component& component) {
+  if (!component._awoken) {
+    component._awoken = true;
+    Guard(component, "Awake", [&] { component.Awake(); });
+  }
+  RunEnable(component);
+}
+
+void Engine::RunEnable(Component& component) {
+  if (component._enableHookDone || !component.IsAlive() || !component._enabled ||
+      !component.GetGameObject().ActiveInHierarchy()) {
+    return;
+  }
+  component._enableHookDone = true;
+  _hasUnstarted = _hasUnstarted || !component._started;
+  Guard(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void Engine::RunDisable(Component& component) {
+  if (!component._enableHookDone) {
+    return;
+  }
+  component._enableHookDone = false;
+  Guard(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Engine::RunDestroyHooks(Component& component) {
+  if (component._destroyHookDone) {
+    return;
+  }
+  component._destroyHookDone = true;
+  RunDisable(component);
+  if (component._awoken) {
+    Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+  }
+}
+
+void Engine::LoadPendingScene() {
+  if (_pendingScene.empty()) {
+    return;
+  }
+  const std::string name = std::move(_pendingScene);
+  _pendingScene.clear();
+  TearDown(*_activeScene);
+  _activeScene = std::make_unique<Scene>(name, true);
+  _awakeQueue.clear();
+  _building = true;
+  try {
+    _sceneBuilders.at(name)(*this);
+  } catch (...) {
+    _building = false;
+    throw;
+  }
+  _building = false;
+  // Every object exists before any creation hook runs, as in a scene made in an editor.
+  for (size_t i = 0; i < _awakeQueue.size(); ++i) {
+    Component& c = *_awakeQueue[i];
+    if (c.IsAlive() && c.GetGameObject().ActiveInHierarchy()) {
+      RunAwakeAndEnable(c);
+    }
+  }
+  _awakeQueue.clear();
+}
+
+void Engine::TearDown(Scene& scene) {
+  // Hooks run while the scene's objects still read as alive, newest first; what they create
+  // in the dying scene is torn down by the next pass.
+  for (int pass = 0; pass < kMaxTearDownPasses; ++pass) {
+    bool any = false;
+    for (size_t i = _components.size(); i-- > 0;) {
+      Component& c = *_components[i];
+      if (&c.GetGameObject().GetScene() == &scene && !c._destroyHookDone) {
+        any = true;
+        RunDestroyHooks(c);
+      }
+    }
+    if (!any) {
+      break;
+    }
+  }
+  for (const auto& object : scene._objects) {
+    object->MarkDestroyed();
+    for (const auto& c : object->_components) {
+      c->MarkDestroyed();
+    }
+  }
+  std::erase_if(_components, [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
+  std::erase_if(_pendingDestroy, [&](Object* o) {
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+      return &go->GetScene() == &scene;
+    }
+    return &static_cast<Component*>(o)->GetGameObject().GetScene() == &scene;
+  });
+  while (!scene._objects.empty()) {
+    scene._objects.pop_back();
+  }
+  scene._roots.clear();
+}
+
+namespace {
+void MarkSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.GetTransform().Children()) {
+    MarkSubtree(child->GetGameObject(), out);
+  }
+}
+}  // namespace
+
+void Engine::Destroy(Object* object) {
+  if (object == nullptr || !object->IsAlive()) {
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    std::vector<GameObject*> subtree;
+    MarkSubtree(*go, subtree);
+    for (GameObject* o : subtree) {
+      o->MarkDestroyed();
+      for (const auto& c : o->_components) {
+        c->MarkDestroyed();
+      }
+    }
+  } else {
+    object->MarkDestroyed();
+  }
+  _pendingDestroy.push_back(object);
+}
+
+void Engine::RemoveDestroyed() {
+  if (_pendingDestroy.empty()) {
+    return;
+  }
+  // Hooks first (they may destroy more), then memory.
+  for (size_t i = 0; i < _pendingDestroy.size(); ++i) {
+    Object* object = _pendingDestroy[i];
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      std::vector<GameObject*> subtree;
+      MarkSubtree(*go, subtree);
+      for (size_t k = subtree.size(); k-- > 0;) {
+        auto& components = subtree[k]->_components;
+        for (size_t j = components.size(); j-- > 0;) {
+          if (components[j]->_registered) {
+            RunDestroyHooks(*components[j]);
+          }
+        }
+      }
+    } else {
+      auto* c = static_cast<Component*>(object);
+      if (c->_registered) {
+        RunDestroyHooks(*c);
+      }
+    }
+  }
+  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  _destroyBatch.swap(_pendingDestroy);
+  // Components first, while their objects are still in memory; then objects, deepest first, so
+  // a child destroyed on its own goes before a parent destroyed too.
+  for (Object* object : _destroyBatch) {
+    if (dynamic_cast<GameObject*>(object) == nullptr) {
+      auto* c = static_cast<Component*>(object);
+      c->GetGameObject().RemoveComponent(c);
+    }
+  }
+  std::erase_if(_destroyBatch, [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; });
+  auto depth = [](Object* o) {
+    int d = 0;
+    for (Transform* t = static_cast<GameObject*>(o)->GetTransform().Parent(); t; t = t->Parent()) {
+      ++d;
+    }
+    return d;
+  };
+  std::stable_sort(_destroyBatch.begin(), _destroyBatch.end(),
+                   [&](Object* a, Object* b) { return depth(a) > depth(b); });
+  for (Object* object : _destroyBatch) {
+    DestroyNow(*static_cast<GameObject*>(object));
+  }
+  _destroyBatch.clear();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  Scene& scene = object.GetScene();
+  std::vector<GameObject*> subtree;
+  MarkSubtree(object, subtree);
+  if (Transform* parent = object.GetTransform().Parent()) {
+    parent->DetachChild(&object.GetTransform());
+    object.GetTransform()._parent = nullptr;
+  }
+  // Children before parents.
+  for (size_t k = subtree.size(); k-- > 0;) {
+    scene.Release(*subtree[k]).reset();
+  }
+}
+
+void Engine::RunStarts() {
+  if (!_hasUnstarted) {
+    return;
+  }
+  _hasUnstarted = false;
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component& c = *_components[i];
+    if (c._started || !c._awoken || !c.IsActiveAndEnabled()) {
+      continue;
+    }
+    c._started = true;
+    Guard(c, "Start", [&] { c.Start(); });
+  }
+}
+
+void Engine::RunUpdates() {
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component& c = *_components[i];
+    if (c._started && c.IsActiveAndEnabled()) {
+      Guard(c, "Update", [&] { c.Update(); });
+    }
+  }
+}
+
+void Engine::RunFixedUpdates() {
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component& c = *_components[i];
+    if (c._started && c.IsActiveAndEnabled()) {
+      Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+    }
+  }
+}
+
+void Engine::RunLateUpdates() {
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component& c = *_components[i];
+    if (c._started && c.IsActiveAndEnabled()) {
+      Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
+    }
+  }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  _paused = paused;
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component& c = *_components[i];
+    if (c.IsAlive() && c._awoken) {
+      Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/game_object.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene.hpp"
+#include "engine/stored_settings.hpp"
+#include "engine/time.hpp"
+
+namespace engine {
+
+// Places in the frame where layers above the engine (and the engine's own services) step.
+enum class FramePhase {
+  Routines,    // after the per-frame hooks: resumable routines, then delayed calls
+  Tweens,      // before the late per-frame hooks
+  Draw,        // after the late per-frame hooks; the window backend draws here
+  EndOfFrame,  // after drawing: routines waiting for the end of the frame
+  Count
+};
+
+struct EngineOptions {
+  std::unique_ptr<SettingsStore> store;  // a memory store when empty
+  std::filesystem::path resourcesRoot;   // folder of text resources
+  uint64_t seed = 0x5EED;
+};
+
+// The stand-in game engine. One is current at a time; game code reaches it through the static
+// views (Time, Random, Prefs, Resources) and the find helpers.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One whole frame, in the engine's fixed phase order.
+  void Step(float unscaledDeltaTime);
+
+  TimeState& GetTime() { return _time; }
+  RandomGenerator& GetRandom() { return _random; }
+  SettingsStore& Store() { return *_store; }
+  ResourceStore& GetResources() { return _resources; }
+
+  // Scenes.
+  using SceneBuilder = std::function<void(Engine&)>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+  // Takes effect at the start of the next frame.
+  void LoadScene(const std::string& name);
+  bool IsSceneLoadPending() const { return !_pendingScene.empty(); }
+  Scene& ActiveScene() { return *_activeScene; }
+  Scene& PersistentScene() { return *_persistentScene; }
+  void DontDestroyOnLoad(GameObject& object);
+  // The loaded scenes: the active one, then the one of objects that survive loads.
+  int SceneCount() const { return 2; }
+  Scene& GetSceneAt(int index) { return index == 0 ? *_activeScene : *_persistentScene; }
+  // A scene whose objects get no hooks (a store of templates). Owned by the engine.
+  Scene& CreateDetachedScene(const std::string& name);
+
+  // Objects.
+  GameObject& CreateGameObject(const std::string& name, Transform* parent = nullptr);
+  GameObject& CreateGameObjectIn(Scene& scene, const std::string& name, Transform* parent);
+  // References read as none at once; hooks run and memory goes at the end of the frame.
+  void Destroy(Object* object);
+
+  // One component of type T on an active object of a loaded scene, or nullptr.
+  template <class T>
+  T* FindObjectOfType() {
+    for (int i = 0; i < SceneCount(); ++i) {
+      for (const auto& object : GetSceneAt(i).Objects()) {
+        if (!object->IsAlive() || !object->ActiveInHierarchy()) {
+          continue;
+        }
+        if (T* found = object->GetComponent<T>()) {
+          return found;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  // Application focus: pause hooks on every live component.
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return _paused; }
+
+  void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+
+  // Called by GameObject; not for game code.
+  void RegisterComponent(Component& component);
+  void RunAwakeAndEnable(Component& component);
+  void RunEnable(Component& component);
+  void RunDisable(Component& component);
+  bool IsBuildingScene() const { return _building; }
+
+ private:
+  void LoadPendingScene();
+  void TearDown(Scene& scene);
+  void RunStarts();
+  void RunUpdates();
+  void RunFixedUpdates();
+  void RunLateUpdates();
+  void RunPhase(FramePhase phase);
+  void RemoveDestroyed();
+  void DestroyNow(GameObject& object);
+  void RunDestroyHooks(Component& component);
+  template <class F>
+  void Guard(Component& component, const char* hook, F&& call);
+
+  TimeState _time;
+  RandomGenerator _random;
+  std::unique_ptr<SettingsStore> _store;
+  ResourceStore _resources;
+  std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
+  std::string _pendingScene;
+  std::unique_ptr<Scene> _activeScene;
+  std::unique_ptr<Scene> _persistentScene;
+  std::vector<std::unique_ptr<Scene>> _detachedScenes;
+  std::vector<Component*> _components;  // live scenes, creation order
+  std::vector<Component*> _awakeQueue;  // created while a scene was being built
+  std::vector<Object*> _pendingDestroy;
+  std::vector<Object*> _destroyBatch;
+  std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::Count)> _phases;
+  double _fixedAccumulator = 0.0;
+  bool _building = false;
+  bool _paused = false;
+  bool _hasUnstarted = false;
+  Engine* _previous = nullptr;
+};
+
+// Game-facing helpers.
+inline void Destroy(Object* object) { Engine::Current().Destroy(object); }
+inline void Destroy(Object& object) { Engine::Current().Destroy(&object); }
+template <class T>
+T* FindObjectOfType() {
+  return Engine::Current().FindObjectOfType<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/game_object.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+#include "engine/scene.hpp"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {}
+
+GameObject::~GameObject() {
+  // Components go before the transform they point at.
+  while (!_components.empty()) {
+    _components.pop_back();
+  }
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) {
+    return;
+  }
+  const bool wasActive = _activeInHierarchy;
+  _activeSelf = active;
+  OnHierarchyActiveChanged(wasActive);
+}
+
+void GameObject::OnComponentAdded(Component& component) {
+  if (!_scene->IsLive() || !Engine::HasCurrent()) {
+    return;
+  }
+  Engine& engine = Engine::Current();
+  engine.RegisterComponent(component);
+  if (!engine.IsBuildingScene() && _activeInHierarchy) {
+    engine.RunAwakeAndEnable(component);
+  }
+}
+
+void GameObject::OnLeaveRoot() {
+  auto& roots = _scene->_roots;
+  roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+}
+
+void GameObject::OnBecomeRoot() { _scene->_roots.push_back(this); }
+
+void GameObject::OnHierarchyActiveChanged(bool wasActive) {
+  const Transform* parent = _transform.Parent();
+  const bool parentActive = parent == nullptr || parent->GetGameObject()._activeInHierarchy;
+  const bool nowActive = _activeSelf && parentActive;
+  if (nowActive == wasActive && nowActive == _activeInHierarchy) {
+    return;
+  }
+  _activeInHierarchy = nowActive;
+  const bool hooks = _scene->IsLive() && Engine::HasCurrent() && IsAlive();
+  if (hooks && !Engine::Current().IsBuildingScene()) {
+    Engine& engine = Engine::Current();
+    for (size_t i = 0; i < _components.size(); ++i) {
+      Component& c = *_components[i];
+      if (!c._registered || !c.IsAlive()) {
+        continue;
+      }
+      if (nowActive) {
+        engine.RunAwakeAndEnable(c);
+      } else {
+        engine.RunDisable(c);
+      }
+    }
+  }
+  for (Transform* child : _transform.Children()) {
+    GameObject& go = child->GetGameObject();
+    go.OnHierarchyActiveChanged(go._activeInHierarchy);
+  }
+}
+
+void GameObject::RefreshActiveInHierarchy() { OnHierarchyActiveChanged(_activeInHierarchy); }
+
+void GameObject::RemoveComponent(Component* component) {
+  auto it = std::find_if(_components.begin(), _components.end(),
+                         [&](const auto& owned) { return owned.get() == component; });
+  if (it != _components.end()) {
+    _components.erase(it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// A set of scene objects with their roots in a fixed order. A live scene's components receive
+// the engine's hooks; a scene that is not live (a template store) only holds objects.
+class Scene {
+ public:
+  Scene(std::string name, bool live) : _name(std::move(name)), _live(live) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& Name() const { return _name; }
+  bool IsLoaded() const { return _live; }
+  bool IsLive() const { return _live; }
+  const std::vector<GameObject*>& RootGameObjects() const { return _roots; }
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  // Moves an object (and its descendants) from another scene into this one.
+  void Adopt(Scene& from, GameObject& root);
+  std::unique_ptr<GameObject> Release(GameObject& object);
+
+  std::string _name;
+  bool _live;
+  std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
+  std::vector<GameObject*> _roots;
+};
+
+}  // namespace engine
