@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class CloneMap;
 class GameObject;
 class Transform;
 
@@ -30,10 +31,22 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // A renderer on this object started or stopped being seen by a camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  // Instantiation, in two steps. CloneInto adds this component's counterpart to target (an object
+  // of the clone that has not woken yet) and copies its settings; once every object and component
+  // of the clone exists, RemapReferences lets the copy point its references to objects of the
+  // original into the clone. A component without CloneInto is left out of clones.
+  virtual Component* CloneInto(GameObject& /*target*/) const { return nullptr; }
+  virtual void RemapReferences(const CloneMap& /*map*/) {}
 
  private:
   friend class Engine;
   friend class GameObject;
+  friend class Instantiator;
+  friend class Visibility;
 
   GameObject& _owner;
   bool _enabled = true;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.hpp"
+#include "engine/render/bounds.hpp"
+#include "engine/render/layers.hpp"
+
+namespace engine {
+
+enum class CameraClear : uint8_t { Skybox, SolidColor, DepthOnly, Nothing };
+
+// A perspective view along the object's forward axis (+z). The backend sets the pixel size of
+// what it draws into; the aspect follows it unless set by hand.
+class Camera : public Component {
+ public:
+  using Component::Component;
+
+  // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+  static Camera* Main();
+  // Enabled cameras on active objects of live scenes, in the order they were enabled.
+  static const std::vector<Camera*>& AllCameras();
+
+  // Vertical, in degrees.
+  float FieldOfView() const { return _fieldOfView; }
+  void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  // Width divided by height.
+  float Aspect() const { return _aspect; }
+  void SetAspect(float aspect) {
+    _aspect = aspect;
+    _aspectSet = true;
+  }
+  void ResetAspect();
+  float NearClipPlane() const { return _near; }
+  void SetNearClipPlane(float distance) { _near = distance; }
+  float FarClipPlane() const { return _far; }
+  void SetFarClipPlane(float distance) { _far = distance; }
+  CameraClear ClearFlags() const { return _clear; }
+  void SetClearFlags(CameraClear clear) { _clear = clear; }
+  glm::vec4 BackgroundColor() const { return _background; }
+  void SetBackgroundColor(const glm::vec4& color) { _background = color; }
+  uint32_t CullingMask() const { return _cullingMask; }
+  void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+  // Cameras draw in increasing depth, later ones over earlier ones.
+  float Depth() const { return _depth; }
+  void SetDepth(float depth) { _depth = depth; }
+  int PixelWidth() const { return _pixelWidth; }
+  int PixelHeight() const { return _pixelHeight; }
+  void SetPixelSize(int width, int height);
+
+  // Camera space for a right-handed, -z forward projection (what OpenGL expects).
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix() const;
+  // Pixels from the bottom left; z is the distance in front of the camera.
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // A point at distance screen.z in front of the camera, under the pixel (screen.x, screen.y).
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  // Whether any part of the box lies inside the view.
+  bool CanSee(const Bounds& bounds) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  Component* CloneInto(GameObject& target) const override;
+
+ private:
+  float _fieldOfView = 60.0f;
+  float _aspect = 9.0f / 16.0f;
+  bool _aspectSet = false;
+  float _near = 0.3f;
+  float _far = 1000.0f;
+  CameraClear _clear = CameraClear::SolidColor;
+  glm::vec4 _background{0.19f, 0.3f, 0.47f, 1.0f};
+  uint32_t _cullingMask = Layers::kEverything;
+  float _depth = 0.0f;
+  int _pixelWidth = 1080;
+  int _pixelHeight = 1920;
+};
+
+}  // namespace engine
