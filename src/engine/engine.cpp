@@ -54,7 +54,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 template <class F>
 void Engine::Guard(Component& component, const char* hook, F&& call) {
@@ -239,6 +241,7 @@ void Engine::LoadPendingScene() {
 }
 
 void Engine::TearDown(Scene& scene) {
+  _tearingDown = &scene;
   // Hooks run while the scene's objects still read as alive, newest first; what they create
   // in the dying scene is torn down by the next pass.
   for (int pass = 0; pass < kMaxTearDownPasses; ++pass) {
@@ -260,7 +263,8 @@ void Engine::TearDown(Scene& scene) {
       c->MarkDestroyed();
     }
   }
-  std::erase_if(_components, [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
+  std::erase_if(_components,
+                [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
   std::erase_if(_pendingDestroy, [&](Object* o) {
     if (auto* go = dynamic_cast<GameObject*>(o)) {
       return &go->GetScene() == &scene;
@@ -271,6 +275,7 @@ void Engine::TearDown(Scene& scene) {
     scene._objects.pop_back();
   }
   scene._roots.clear();
+  _tearingDown = nullptr;
 }
 
 namespace {
@@ -285,6 +290,16 @@ void MarkSubtree(GameObject& object, std::vector<GameObject*>& out) {
 void Engine::Destroy(Object* object) {
   if (object == nullptr || !object->IsAlive()) {
     return;
+  }
+  // Everything of a scene being unloaded goes anyway; destroying part of it early would make
+  // lookups in the remaining destruction hooks miss objects that are still there.
+  if (_tearingDown != nullptr) {
+    auto* go = dynamic_cast<GameObject*>(object);
+    Scene& scene =
+        go ? go->GetScene() : static_cast<Component*>(object)->GetGameObject().GetScene();
+    if (&scene == _tearingDown) {
+      return;
+    }
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     std::vector<GameObject*> subtree;
@@ -330,15 +345,14 @@ void Engine::RemoveDestroyed() {
   _destroyBatch.swap(_pendingDestroy);
   // Components first, while their objects are still in memory; then objects, deepest first, so
   // a child destroyed on its own goes before a parent destroyed too.
-  // A removed component is freed at once, so it leaves the batch in the same pass.
-  std::erase_if(_destroyBatch, [](Object* o) {
-    if (dynamic_cast<GameObject*>(o) != nullptr) {
-      return false;
-    }
-    auto* c = static_cast<Component*>(o);
+  auto isComponent = [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; };
+  const auto objects =
+      std::stable_partition(_destroyBatch.begin(), _destroyBatch.end(), isComponent);
+  for (auto it = _destroyBatch.begin(); it != objects; ++it) {
+    auto* c = static_cast<Component*>(*it);
     c->GetGameObject().RemoveComponent(c);
-    return true;
-  });
+  }
+  _destroyBatch.erase(_destroyBatch.begin(), objects);
   auto depth = [](Object* o) {
     int d = 0;
     for (Transform* t = static_cast<GameObject*>(o)->GetTransform().Parent(); t; t = t->Parent()) {

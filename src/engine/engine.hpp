@@ -143,6 +143,7 @@ class Engine {
   std::vector<Object*> _destroyBatch;
   std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::Count)> _phases;
   double _fixedAccumulator = 0.0;
+  Scene* _tearingDown = nullptr;
   bool _building = false;
   bool _paused = false;
   bool _hasUnstarted = false;
@@ -150,8 +151,12 @@ class Engine {
 };
 
 // Game-facing helpers.
-inline void Destroy(Object* object) { Engine::Current().Destroy(object); }
-inline void Destroy(Object& object) { Engine::Current().Destroy(&object); }
+inline void Destroy(Object* object) {
+  Engine::Current().Destroy(object);
+}
+inline void Destroy(Object& object) {
+  Engine::Current().Destroy(&object);
+}
 template <class T>
 T* FindObjectOfType() {
   return Engine::Current().FindObjectOfType<T>();
