@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _owner.GetTransform(); }
+Transform& Component::GetTransform() const {
+  return _owner.GetTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return _enabled && _owner.ActiveInHierarchy() && IsAlive();

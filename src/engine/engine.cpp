@@ -4,7 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/delayed_call_scheduler.hpp"
 #include "engine/log.hpp"
+#include "engine/routine_scheduler.hpp"
 
 namespace engine {
 namespace {
@@ -17,6 +19,8 @@ Engine::Engine(EngineOptions options)
     : _random(options.seed),
       _store(options.store ? std::move(options.store) : std::make_unique<MemorySettingsStore>()),
       _resources(std::move(options.resourcesRoot)),
+      _routines(std::make_unique<RoutineScheduler>(*this)),
+      _delayedCalls(std::make_unique<DelayedCallScheduler>(*this)),
       _activeScene(std::make_unique<Scene>("", true)),
       _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", true)),
       _previous(g_current) {
@@ -24,6 +28,11 @@ Engine::Engine(EngineOptions options)
   _components.reserve(1024);
   _pendingDestroy.reserve(256);
   _destroyBatch.reserve(256);
+  AddPhaseHandler(FramePhase::Routines, [this] {
+    _routines->RunFrameWaits();
+    _delayedCalls->RunDue();
+  });
+  AddPhaseHandler(FramePhase::EndOfFrame, [this] { _routines->RunEndOfFrameWaits(); });
 }
 
 Engine::~Engine() {
@@ -32,6 +41,8 @@ Engine::~Engine() {
   _components.clear();
   _activeScene.reset();
   _persistentScene.reset();
+  _routines.reset();
+  _delayedCalls.reset();
   _detachedScenes.clear();
   g_current = _previous;
 }
@@ -43,7 +54,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 template <class F>
 void Engine::Guard(Component& component, const char* hook, F&& call) {
@@ -68,6 +81,7 @@ void Engine::Step(float unscaledDeltaTime) {
   _time.unscaledTime += dt;
   _time.realtimeSinceStartup += dt;
   _time.time += _time.deltaTime;
+  _input.BeginFrame(_time.realtimeSinceStartup);
 
   // 2. A load asked for last frame: old objects go, the new scene is built and woken.
   LoadPendingScene();
@@ -191,6 +205,8 @@ void Engine::RunDestroyHooks(Component& component) {
     return;
   }
   component._destroyHookDone = true;
+  _routines->OnComponentDestroyed(component);
+  _delayedCalls->OnComponentDestroyed(component);
   RunDisable(component);
   if (component._awoken) {
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -225,6 +241,7 @@ void Engine::LoadPendingScene() {
 }
 
 void Engine::TearDown(Scene& scene) {
+  _tearingDown = &scene;
   // Hooks run while the scene's objects still read as alive, newest first; what they create
   // in the dying scene is torn down by the next pass.
   for (int pass = 0; pass < kMaxTearDownPasses; ++pass) {
@@ -246,7 +263,8 @@ void Engine::TearDown(Scene& scene) {
       c->MarkDestroyed();
     }
   }
-  std::erase_if(_components, [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
+  std::erase_if(_components,
+                [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
   std::erase_if(_pendingDestroy, [&](Object* o) {
     if (auto* go = dynamic_cast<GameObject*>(o)) {
       return &go->GetScene() == &scene;
@@ -257,6 +275,7 @@ void Engine::TearDown(Scene& scene) {
     scene._objects.pop_back();
   }
   scene._roots.clear();
+  _tearingDown = nullptr;
 }
 
 namespace {
@@ -271,6 +290,16 @@ void MarkSubtree(GameObject& object, std::vector<GameObject*>& out) {
 void Engine::Destroy(Object* object) {
   if (object == nullptr || !object->IsAlive()) {
     return;
+  }
+  // Everything of a scene being unloaded goes anyway; destroying part of it early would make
+  // lookups in the remaining destruction hooks miss objects that are still there.
+  if (_tearingDown != nullptr) {
+    auto* go = dynamic_cast<GameObject*>(object);
+    Scene& scene =
+        go ? go->GetScene() : static_cast<Component*>(object)->GetGameObject().GetScene();
+    if (&scene == _tearingDown) {
+      return;
+    }
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     std::vector<GameObject*> subtree;
@@ -316,13 +345,14 @@ void Engine::RemoveDestroyed() {
   _destroyBatch.swap(_pendingDestroy);
   // Components first, while their objects are still in memory; then objects, deepest first, so
   // a child destroyed on its own goes before a parent destroyed too.
-  for (Object* object : _destroyBatch) {
-    if (dynamic_cast<GameObject*>(object) == nullptr) {
-      auto* c = static_cast<Component*>(object);
-      c->GetGameObject().RemoveComponent(c);
-    }
+  auto isComponent = [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; };
+  const auto objects =
+      std::stable_partition(_destroyBatch.begin(), _destroyBatch.end(), isComponent);
+  for (auto it = _destroyBatch.begin(); it != objects; ++it) {
+    auto* c = static_cast<Component*>(*it);
+    c->GetGameObject().RemoveComponent(c);
   }
-  std::erase_if(_destroyBatch, [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; });
+  _destroyBatch.erase(_destroyBatch.begin(), objects);
   auto depth = [](Object* o) {
     int d = 0;
     for (Transform* t = static_cast<GameObject*>(o)->GetTransform().Parent(); t; t = t->Parent()) {

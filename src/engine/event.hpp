@@ -56,8 +56,7 @@ class Delegate {
   void operator()(Args... args) const { _thunk(*this, std::forward<Args>(args)...); }
   explicit operator bool() const { return _thunk != nullptr; }
   bool operator==(const Delegate& other) const {
-    return _target == other._target && _thunk == other._thunk &&
-           _callable == other._callable;
+    return _target == other._target && _thunk == other._thunk && _callable == other._callable;
   }
   const void* Target() const { return _target; }
 

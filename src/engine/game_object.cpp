@@ -41,7 +41,9 @@ void GameObject::OnLeaveRoot() {
   roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
 
-void GameObject::OnBecomeRoot() { _scene->_roots.push_back(this); }
+void GameObject::OnBecomeRoot() {
+  _scene->_roots.push_back(this);
+}
 
 void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   const Transform* parent = _transform.Parent();
@@ -72,7 +74,9 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   }
 }
 
-void GameObject::RefreshActiveInHierarchy() { OnHierarchyActiveChanged(_activeInHierarchy); }
+void GameObject::RefreshActiveInHierarchy() {
+  OnHierarchyActiveChanged(_activeInHierarchy);
+}
 
 void GameObject::RemoveComponent(Component* component) {
   auto it = std::find_if(_components.begin(), _components.end(),

@@ -69,9 +69,8 @@ class Parser {
   char Peek() const { return _pos < _text.size() ? _text[_pos] : '\0'; }
 
   void SkipSpace() {
-    while (_pos < _text.size() &&
-           (_text[_pos] == ' ' || _text[_pos] == '\n' || _text[_pos] == '\r' ||
-            _text[_pos] == '\t')) {
+    while (_pos < _text.size() && (_text[_pos] == ' ' || _text[_pos] == '\n' ||
+                                   _text[_pos] == '\r' || _text[_pos] == '\t')) {
       ++_pos;
     }
   }
@@ -87,8 +86,8 @@ class Parser {
         ++column;
       }
     }
-    _error = "line " + std::to_string(line) + ", column " + std::to_string(column) +
-             ": expected " + expected;
+    _error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": expected " +
+             expected;
     return std::nullopt;
   }
 
@@ -102,9 +101,12 @@ class Parser {
   }
 
   static int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      return c - '0';
+    if (c >= 'a' && c <= 'f')
+      return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+      return c - 'A' + 10;
     return -1;
   }
 
@@ -163,14 +165,30 @@ class Parser {
       const char e = Peek();
       ++_pos;
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           uint32_t cp;
           if (!ReadHex4(cp)) {
@@ -249,11 +267,21 @@ std::string JsonQuote(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];

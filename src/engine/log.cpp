@@ -22,10 +22,18 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
+void Log::SetPrintLevel(LogLevel level) {
+  g_printLevel = level;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (g_capture != nullptr) {
@@ -39,8 +47,12 @@ void Log::Write(LogLevel level, std::string_view message) {
                message.data());
 }
 
-LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = _previous; }
+LogCapture::LogCapture() : _previous(g_capture) {
+  g_capture = this;
+}
+LogCapture::~LogCapture() {
+  g_capture = _previous;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   for (const LogEntry& e : _entries) {

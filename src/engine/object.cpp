@@ -51,7 +51,9 @@ Object::~Object() {
   registry.freeSlots.push_back(_handle.index);
 }
 
-bool Object::IsAlive() const { return Resolve(_handle) == this; }
+bool Object::IsAlive() const {
+  return Resolve(_handle) == this;
+}
 
 Object* Object::Resolve(Handle handle) {
   const Registry& registry = GetRegistry();
@@ -65,6 +67,8 @@ Object* Object::Resolve(Handle handle) {
   return slot.object;
 }
 
-void Object::MarkDestroyed() { GetRegistry().slots[_handle.index].alive = false; }
+void Object::MarkDestroyed() {
+  GetRegistry().slots[_handle.index].alive = false;
+}
 
 }  // namespace engine

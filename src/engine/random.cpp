@@ -12,7 +12,9 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ float RandomGenerator::Value() {
   return static_cast<float>(n) / static_cast<float>(kSteps);
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 int32_t RandomGenerator::Range(int32_t min, int32_t max) {
   if (max <= min) {
@@ -58,10 +62,20 @@ int32_t RandomGenerator::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(min + static_cast<int64_t>(NextU32() % span));
 }
 
-void Random::InitState(uint64_t seed) { Generator().Seed(seed); }
-float Random::Value() { return Generator().Value(); }
-float Random::Range(float min, float max) { return Generator().Range(min, max); }
-int32_t Random::Range(int32_t min, int32_t max) { return Generator().Range(min, max); }
-RandomGenerator& Random::Generator() { return Engine::Current().GetRandom(); }
+void Random::InitState(uint64_t seed) {
+  Generator().Seed(seed);
+}
+float Random::Value() {
+  return Generator().Value();
+}
+float Random::Range(float min, float max) {
+  return Generator().Range(min, max);
+}
+int32_t Random::Range(int32_t min, int32_t max) {
+  return Generator().Range(min, max);
+}
+RandomGenerator& Random::Generator() {
+  return Engine::Current().GetRandom();
+}
 
 }  // namespace engine

@@ -32,7 +32,9 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
   return std::get<std::string>(it->second);
 }
 
-void SettingsStore::SetInt(const std::string& key, int32_t value) { _values[key] = value; }
+void SettingsStore::SetInt(const std::string& key, int32_t value) {
+  _values[key] = value;
+}
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
   _values[key] = value;
 }
@@ -136,8 +138,14 @@ void Prefs::SetInt(const std::string& key, int32_t value) {
 void Prefs::SetString(const std::string& key, const std::string& value) {
   Engine::Current().Store().SetString(key, value);
 }
-bool Prefs::HasKey(const std::string& key) { return Engine::Current().Store().HasKey(key); }
-void Prefs::DeleteKey(const std::string& key) { Engine::Current().Store().DeleteKey(key); }
-bool Prefs::Save() { return Engine::Current().Store().Flush(); }
+bool Prefs::HasKey(const std::string& key) {
+  return Engine::Current().Store().HasKey(key);
+}
+void Prefs::DeleteKey(const std::string& key) {
+  Engine::Current().Store().DeleteKey(key);
+}
+bool Prefs::Save() {
+  return Engine::Current().Store().Flush();
+}
 
 }  // namespace engine

@@ -4,21 +4,49 @@
 
 namespace engine {
 namespace {
-TimeState& State() { return Engine::Current().GetTime(); }
+TimeState& State() {
+  return Engine::Current().GetTime();
+}
 }  // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-double Time::Now() { return State().time; }
-double Time::UnscaledNow() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtimeSinceStartup; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
-int64_t Time::FrameCount() { return State().frameCount; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-int Time::VSyncCount() { return State().vSyncCount; }
-void Time::SetVSyncCount(int count) { State().vSyncCount = count; }
+float Time::DeltaTime() {
+  return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+  return State().unscaledDeltaTime;
+}
+float Time::TimeScale() {
+  return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  State().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+double Time::Now() {
+  return State().time;
+}
+double Time::UnscaledNow() {
+  return State().unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+  return State().realtimeSinceStartup;
+}
+float Time::FixedDeltaTime() {
+  return State().fixedDeltaTime;
+}
+int64_t Time::FrameCount() {
+  return State().frameCount;
+}
+int Time::TargetFrameRate() {
+  return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+  State().targetFrameRate = fps;
+}
+int Time::VSyncCount() {
+  return State().vSyncCount;
+}
+void Time::SetVSyncCount(int count) {
+  State().vSyncCount = count;
+}
 
 }  // namespace engine

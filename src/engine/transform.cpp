@@ -43,7 +43,9 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
   return deg;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
+glm::vec3 Transform::LocalEulerAngles() const {
+  return EulerFromQuat(_localRotation);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   _localRotation = QuatFromEuler(degrees);
 }
@@ -70,7 +72,9 @@ glm::vec3 Transform::LossyScale() const {
   return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }
 
-glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+  return EulerFromQuat(Rotation());
+}
 
 void Transform::SetPosition(const glm::vec3& world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
@@ -81,7 +85,9 @@ void Transform::SetRotation(const glm::quat& world) {
       _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : glm::normalize(world);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(QuatFromEuler(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));

@@ -50,7 +50,7 @@ TEST_F(LifecycleTest, SceneBuildWakesEverythingBeforeStartAndFramesFollowTheFixe
   EXPECT_TRUE(calls.empty()) << "a load takes effect at the next frame";
   engine.Step(1.0f / 60);
   const std::vector<std::string> expected = {
-      "p.Awake", "p.OnEnable", "c.Awake",  "c.OnEnable",    "p.Start",
+      "p.Awake", "p.OnEnable", "c.Awake",  "c.OnEnable",   "p.Start",
       "c.Start", "p.Update",   "c.Update", "p.LateUpdate", "c.LateUpdate"};
   EXPECT_EQ(calls, expected);
 }

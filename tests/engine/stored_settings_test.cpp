@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/log.hpp"
 #include "engine/json_text.hpp"
+#include "engine/log.hpp"
 #include "engine/stored_settings.hpp"
 
 namespace {

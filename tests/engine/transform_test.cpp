@@ -40,7 +40,8 @@ TEST(TransformTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
 }
 
 TEST(TransformTest, EulerAnglesRoundTrip) {
-  for (const glm::vec3 angles : {glm::vec3(10, 20, 30), glm::vec3(0, 270, 0), glm::vec3(45, 0, 90)}) {
+  for (const glm::vec3 angles :
+       {glm::vec3(10, 20, 30), glm::vec3(0, 270, 0), glm::vec3(45, 0, 90)}) {
     const glm::vec3 back = engine::EulerFromQuat(engine::QuatFromEuler(angles));
     ExpectNear(glm::vec3(engine::QuatFromEuler(back) * glm::vec3(1, 2, 3)),
                glm::vec3(engine::QuatFromEuler(angles) * glm::vec3(1, 2, 3)));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/engine.hpp"
+#include "engine/ref.hpp"
+#include "game/core/extensions.hpp"
+#include "game/core/type_name.hpp"
+
+// Base of every long-lived controller: one registered instance per T, found or made on demand.
+template <class T>
+class MonoSingleton : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Never none: finds an active instance, then a switched-off one, then creates one.
+  static T* Instance() {
+    if (T* live = s_Instance.Get()) {
+      return live;
+    }
+    s_Instance = engine::FindObjectOfType<T>();
+    if (!s_Instance) {
+      std::vector<T*> all = Extensions::FindObjectsOfTypeAll<T>();
+      if (!all.empty()) {
+        s_Instance = all.front();
+      }
+    }
+    if (!s_Instance) {
+      engine::GameObject& object =
+          engine::Engine::Current().CreateGameObject(Game::detail::ShortTypeName(typeid(T).name()));
+      s_Instance = object.AddComponent<T>();
+    }
+    return s_Instance.Get();
+  }
+  static void SetInstance(T* value) { s_Instance = value; }
+  static T* Single() { return Instance(); }
+  static void SetSingle(T* value) { s_Instance = value; }
+
+ protected:
+  // The destruction step. It does not compare the registration with this component: destroying
+  // any instance of T also destroys and unregisters the registered one.
+  void OnDestroy() override {
+    if (T* live = s_Instance.Get()) {
+      engine::Destroy(live);
+    }
+    s_Instance = nullptr;
+  }
+
+ private:
+  static inline engine::Ref<T> s_Instance;
+};

@@ -1,0 +1,24 @@
+#include "game/levels/level_data.hpp"
+
+#include "engine/random.hpp"
+
+namespace Game {
+
+LevelData::LevelData(const LevelSettings& settings, int32_t levelNumber)
+    : _levelNumber(levelNumber),
+      _time(GetRandomValue(settings.Time)),
+      _outlawChance(GetRandomValue(settings.OutlawChance)),
+      _outlawMaxBoxInterval(GetRandomValue(settings.OutlawMaxBoxInterval)),
+      _outlawTypesCount(GetRandomValue(settings.OutlawTypesCount)),
+      _speed(GetRandomValue(settings.Speed)),
+      _boxDistance(settings.BoxDistance) {}
+
+float LevelData::GetRandomValue(const SettingsValue& range) {
+  return engine::Random::Range(range.Min, range.Max);
+}
+
+int32_t LevelData::GetRandomValue(const SettingsValueInt& range) {
+  return engine::Random::Range(range.Min, range.Max + 1);
+}
+
+}  // namespace Game
