@@ -87,6 +87,10 @@ class ComplexPool {
     free.push_back(item);
   }
 
+  // The key's free and handed-out instances, in list order; nullptr for a key without lists.
+  const Instances* FreeObjects(TType type) const { return _freeObjects.Find(type); }
+  const Instances* ActiveObjects(TType type) const { return _activeObjects.Find(type); }
+
   void ReturnAll() {
     for (auto& [type, active] : _activeObjects) {
       for (const engine::Ref<TElement>& ref : active) {
