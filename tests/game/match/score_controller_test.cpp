@@ -20,6 +20,10 @@ struct Judgement {
   int32_t points;
 };
 
+void PrintTo(const Judgement& j, std::ostream* os) {
+  *os << j.name;
+}
+
 class JudgementTest : public testing_support::MatchScene,
                       public ::testing::WithParamInterface<Judgement> {};
 

@@ -31,6 +31,10 @@ struct SwipeCase {
   std::optional<bool> decision;  // none: no decision, the case still waits
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SwipeTableTest : public testing_support::MatchScene,
                        public ::testing::WithParamInterface<SwipeCase> {
  protected:
