@@ -524,14 +524,18 @@ bool Tweens::ApplySequence(uint32_t index, double eased, bool finished) {
   return true;
 }
 
+// Back to the state at the start of a round: latest children first, so that where several
+// tweens drive one property the earliest one's start value stays.
 void Tweens::Rewind(Record& r) {
-  for (const detail::Child& child : r.children) {
-    Record& c = _records[child.index];
-    c.done = false;
-    c.loop = 0;
+  for (size_t i = r.children.size(); i-- > 0;) {
+    Record& c = _records[r.children[i].index];
     if (c.kind == Kind::Sequence) {
       Rewind(c);
+    } else if (c.started && (!c.target.IsSet() || c.target.Alive())) {
+      Apply(c.self, 0.0, false);
     }
+    c.done = false;
+    c.loop = 0;
   }
 }
 
