@@ -80,6 +80,13 @@ struct Record {
   std::function<void()> onComplete;
 
   engine::Transform* transform = nullptr;
+  engine::Handle transformOwner;  // checked besides the target, which SetTarget may change
+
+  // False once anything the tween touches has been destroyed.
+  bool CanRun() const {
+    return (!target.IsSet() || target.Alive()) &&
+           (transform == nullptr || engine::Object::Resolve(transformOwner) != nullptr);
+  }
   glm::vec4 from{0.0f};
   glm::vec4 to{0.0f};
   glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -119,6 +119,7 @@ void Tweens::Free(uint32_t index) {
   r.id.text.clear();
   r.onComplete = nullptr;
   r.transform = nullptr;
+  r.transformOwner = {};
   r.getFloat = nullptr;
   r.setFloat = nullptr;
   r.getVector = nullptr;
@@ -174,7 +175,8 @@ Tween Tweens::HandleOf(const Record& record) const {
 Record& Tweens::Make(Kind kind, engine::Transform& target, float duration) {
   Record& r = _records[Allocate(kind, true)];
   r.transform = &target;
-  r.target = {&target, target.GetGameObject().GetHandle()};
+  r.transformOwner = target.GetGameObject().GetHandle();
+  r.target = {&target, r.transformOwner};
   r.duration = std::max(0.0f, duration);
   return r;
 }
@@ -353,7 +355,7 @@ bool Tweens::Goto(uint32_t index, double time, bool toEnd) {
   if (r.done) {
     return true;
   }
-  if (r.target.IsSet() && !r.target.Alive()) {
+  if (!r.CanRun()) {
     Retire(RootOf(index));
     return false;
   }
@@ -531,7 +533,7 @@ void Tweens::Rewind(Record& r) {
     Record& c = _records[r.children[i].index];
     if (c.kind == Kind::Sequence) {
       Rewind(c);
-    } else if (c.started && (!c.target.IsSet() || c.target.Alive())) {
+    } else if (c.started && c.CanRun()) {
       Apply(c.self, 0.0, false);
     }
     c.done = false;
