@@ -123,6 +123,7 @@ class Tweens {
   };
 
   explicit Tweens(engine::Engine& engine);
+  static Tweens* FromId(uint32_t id);
 
   void Step();
 
@@ -153,7 +154,6 @@ class Tweens {
 
   // Sequence building, for Sequence.
   enum class Place { End, LastStart, At };
-  static Tweens* FromId(uint32_t id);
   detail::Record* OpenSequence(const HandleBase& sequence);
   void SequenceAdd(const HandleBase& sequence, const HandleBase& child, Place place, double at);
   void SequenceCallback(const HandleBase& sequence, std::function<void()> callback, Place place,
