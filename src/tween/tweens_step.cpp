@@ -1,6 +1,7 @@
 #include "tween/tweens.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -45,6 +46,8 @@ void Tweens::Step() {
 // that passes. Returns false when the tween, or the sequence holding it, has been killed on the
 // way; the caller must then stop touching it.
 bool Tweens::Goto(uint32_t index, double time, bool toEnd) {
+  // A completed tween's callback runs from its retired record, which only a pass keeps.
+  assert(_passDepth > 0);
   Record& r = _records[index];
   const uint32_t generation = r.generation;
   if (r.done) {

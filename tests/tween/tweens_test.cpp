@@ -86,19 +86,30 @@ TEST_F(TweensTest, ATweenCreatedDuringAFrameStartsCountingAtTheNextFrame) {
 }
 
 TEST_F(TweensTest, KillByTargetStopsWhereItIsWithoutCompletingUnlessAsked) {
+  auto& label = *engine.CreateGameObject("label").AddComponent<engine::Component>();
   for (const bool complete : {false, true}) {
     SCOPED_TRACE(complete);
     transform.SetPosition({0, 0, 0});
+    float alpha = 0.0f;
     int completions = 0;
-    tween::Tween t = tweens.Move(transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-      ++completions;
-    });
+    tween::Tween move =
+        tweens.Move(transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+          ++completions;
+        });
+    tween::Tween fade = tweens.Float([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 1.0f)
+                            .SetEase(Ease::Linear)
+                            .SetTarget(label)
+                            .OnComplete([&] { ++completions; });
     Frames(1);
     EXPECT_EQ(tweens.KillTarget(transform, complete), 1);
-    EXPECT_FALSE(t.IsActive());
+    EXPECT_TRUE(fade.IsActive());
+    EXPECT_EQ(tweens.KillTarget(label, complete), 1);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(fade.IsActive());
     Frames(2);
     ExpectNear(transform.Position(), {complete ? 8.0f : 2.0f, 0, 0});
-    EXPECT_EQ(completions, complete ? 1 : 0);
+    EXPECT_FLOAT_EQ(alpha, complete ? 1.0f : 0.25f);
+    EXPECT_EQ(completions, complete ? 2 : 0);
   }
 }
 
@@ -175,20 +186,22 @@ TEST_F(TweensTest, ATweenOfADestroyedObjectStopsSilently) {
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
-TEST_F(TweensTest, ACompletionMayKillTheOtherTweensOfItsTarget) {
+TEST_F(TweensTest, ACompletionMayKillTheOtherTweensOfItsTargetAndStartANewOne) {
   int completions = 0;
   tween::Tween turn = tweens.Rotate(transform, {0, 90, 0}, 2.0f).SetEase(Ease::Linear);
   tweens.MoveX(transform, 4.0f, 1.0f).OnComplete([&] {
     ++completions;
     tweens.KillTarget(transform);
+    tweens.MoveX(transform, 0.0f, 1.0f).SetEase(Ease::Linear);
   });
   Frames(4);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(turn.IsActive());
-  // The turn stays where the completion stopped it.
+  EXPECT_FLOAT_EQ(transform.Position().x, 4.0f);
+  Frames(1);
+  // The turn stays where the completion stopped it; the new move began with this frame.
   ExpectNear(transform.EulerAngles(), {0, 45, 0}, 1e-3f);
-  Frames(4);
-  ExpectNear(transform.EulerAngles(), {0, 45, 0}, 1e-3f);
+  EXPECT_FLOAT_EQ(transform.Position().x, 3.0f);
 }
 
 TEST_F(TweensTest, LoopsRestartFromTheStartValue) {
