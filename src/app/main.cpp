@@ -1,3 +1,33 @@
-int main() {
-  return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/lib/headless_run.hpp"
+#include "app/lib/options.hpp"
+#include "content/content_error.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "beltscan: " << error << "\n(see beltscan --help)\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::HelpText();
+    return 0;
+  }
+  if (!options->headless) {
+    std::cerr << "beltscan: this build has no window yet; running the headless game instead\n";
+  }
+  try {
+    return app::RunHeadless(*options, std::cout);
+  } catch (const content::ContentError& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return 1;
+  }
 }

@@ -4,7 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/delayed_call_scheduler.hpp"
 #include "engine/log.hpp"
+#include "engine/routine_scheduler.hpp"
 
 namespace engine {
 namespace {
@@ -17,6 +19,8 @@ Engine::Engine(EngineOptions options)
     : _random(options.seed),
       _store(options.store ? std::move(options.store) : std::make_unique<MemorySettingsStore>()),
       _resources(std::move(options.resourcesRoot)),
+      _routines(std::make_unique<RoutineScheduler>(*this)),
+      _delayedCalls(std::make_unique<DelayedCallScheduler>(*this)),
       _activeScene(std::make_unique<Scene>("", true)),
       _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", true)),
       _previous(g_current) {
@@ -24,6 +28,11 @@ Engine::Engine(EngineOptions options)
   _components.reserve(1024);
   _pendingDestroy.reserve(256);
   _destroyBatch.reserve(256);
+  AddPhaseHandler(FramePhase::Routines, [this] {
+    _routines->RunFrameWaits();
+    _delayedCalls->RunDue();
+  });
+  AddPhaseHandler(FramePhase::EndOfFrame, [this] { _routines->RunEndOfFrameWaits(); });
 }
 
 Engine::~Engine() {
@@ -32,6 +41,8 @@ Engine::~Engine() {
   _components.clear();
   _activeScene.reset();
   _persistentScene.reset();
+  _routines.reset();
+  _delayedCalls.reset();
   _detachedScenes.clear();
   g_current = _previous;
 }
@@ -70,6 +81,7 @@ void Engine::Step(float unscaledDeltaTime) {
   _time.unscaledTime += dt;
   _time.realtimeSinceStartup += dt;
   _time.time += _time.deltaTime;
+  _input.BeginFrame(_time.realtimeSinceStartup);
 
   // 2. A load asked for last frame: old objects go, the new scene is built and woken.
   LoadPendingScene();
@@ -193,6 +205,8 @@ void Engine::RunDestroyHooks(Component& component) {
     return;
   }
   component._destroyHookDone = true;
+  _routines->OnComponentDestroyed(component);
+  _delayedCalls->OnComponentDestroyed(component);
   RunDisable(component);
   if (component._awoken) {
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });

@@ -9,6 +9,7 @@
 
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
+#include "engine/input_state.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -16,6 +17,9 @@
 #include "engine/time.hpp"
 
 namespace engine {
+
+class DelayedCallScheduler;
+class RoutineScheduler;
 
 // Places in the frame where layers above the engine (and the engine's own services) step.
 enum class FramePhase {
@@ -51,6 +55,10 @@ class Engine {
   RandomGenerator& GetRandom() { return _random; }
   SettingsStore& Store() { return *_store; }
   ResourceStore& GetResources() { return _resources; }
+  // Written by the backend (or a test) between steps; see InputState for what "this frame" means.
+  InputState& GetInput() { return _input; }
+  RoutineScheduler& GetRoutines() { return *_routines; }
+  DelayedCallScheduler& GetDelayedCalls() { return *_delayedCalls; }
 
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
@@ -121,6 +129,9 @@ class Engine {
   RandomGenerator _random;
   std::unique_ptr<SettingsStore> _store;
   ResourceStore _resources;
+  InputState _input;
+  std::unique_ptr<RoutineScheduler> _routines;
+  std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
   std::string _pendingScene;
   std::unique_ptr<Scene> _activeScene;

@@ -1,0 +1,26 @@
+#include "app/lib/asset_paths.hpp"
+
+#include <cstdlib>
+
+namespace app {
+
+AssetPaths::AssetPaths(std::filesystem::path root)
+    : _root(root.empty() ? ShippedRoot() : std::move(root)) {}
+
+std::filesystem::path AssetPaths::ShippedRoot() {
+  if (const char* env = std::getenv("BELTSCAN_ASSETS"); env != nullptr && *env != '\0') {
+    return env;
+  }
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    // build/beltscan -> ../assets
+    const auto candidate = exe.parent_path().parent_path() / "assets";
+    if (std::filesystem::is_directory(candidate / "config", ec)) {
+      return candidate;
+    }
+  }
+  return std::filesystem::current_path() / "assets";
+}
+
+}  // namespace app

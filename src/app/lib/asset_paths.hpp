@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+// Where each kind of asset lives inside an assets folder.
+class AssetPaths {
+ public:
+  // An empty root means the shipped assets.
+  explicit AssetPaths(std::filesystem::path root);
+  const std::filesystem::path& Root() const { return _root; }
+  std::filesystem::path Config() const { return _root / "config"; }
+  std::filesystem::path Scene() const { return _root / "scene"; }
+  std::filesystem::path Models() const { return _root / "models"; }
+  std::filesystem::path Resources() const { return _root / "Resources"; }
+
+  // The shipped assets: next to the executable's build tree, or a folder set at build time.
+  static std::filesystem::path ShippedRoot();
+
+ private:
+  std::filesystem::path _root;
+};
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "app/lib/json_line.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/json_text.hpp"
+
+namespace app {
+
+std::string JsonLine::Float(float value) {
+  if (!std::isfinite(value)) {
+    return "null";
+  }
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : "null";
+}
+
+void JsonLine::Key(std::string_view key) {
+  if (_text.size() > 1) {
+    _text += ',';
+  }
+  _text += engine::JsonQuote(key);
+  _text += ':';
+}
+
+JsonLine& JsonLine::Add(std::string_view key, int64_t value) {
+  Key(key);
+  _text += std::to_string(value);
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, float value) {
+  Key(key);
+  _text += Float(value);
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, bool value) {
+  Key(key);
+  _text += value ? "true" : "false";
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, std::string_view value) {
+  Key(key);
+  _text += engine::JsonQuote(value);
+  return *this;
+}
+
+JsonLine& JsonLine::Add(std::string_view key, const std::vector<int32_t>& values) {
+  Key(key);
+  _text += '[';
+  for (size_t i = 0; i < values.size(); ++i) {
+    _text += (i ? "," : "") + std::to_string(values[i]);
+  }
+  _text += ']';
+  return *this;
+}
+
+JsonLine& JsonLine::AddRaw(std::string_view key, std::string_view json) {
+  Key(key);
+  _text += json;
+  return *this;
+}
+
+}  // namespace app

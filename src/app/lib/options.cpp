@@ -1,0 +1,96 @@
+#include "app/lib/options.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: beltscan [options]\n"
+         "\n"
+         "  --headless        run without a window (fixed 1/60 s frames, nothing drawn)\n"
+         "  --frames N        run N frames, then stop (default: until the first level ends)\n"
+         "  --seed S          seed the random generator (an unsigned integer) to repeat a run\n"
+         "  --data-dir DIR    keep stored progress in DIR/prefs.json\n"
+         "                    (default: $XDG_DATA_HOME/beltscan or ~/.local/share/beltscan)\n"
+         "  --assets DIR      read every asset from DIR, laid out like the shipped assets/\n"
+         "  --help            show this text\n"
+         "\n"
+         "A headless run prints one JSON line per game event to standard output;\n"
+         "diagnostics go to standard error.\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      const std::string* v = value("a number of frames");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseNumber(*v, o.frames) || o.frames <= 0) {
+        error = "--frames: expected a positive whole number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--seed") {
+      const std::string* v = value("a seed");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      uint64_t seed = 0;
+      if (!ParseNumber(*v, seed)) {
+        error = "--seed: expected an unsigned whole number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (arg == "--data-dir") {
+      const std::string* v = value("a folder");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (v->empty()) {
+        error = "--data-dir: expected a folder, not an empty text";
+        return std::nullopt;
+      }
+      o.dataDir = *v;
+    } else if (arg == "--assets") {
+      const std::string* v = value("a folder");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      std::error_code ec;
+      if (!std::filesystem::is_directory(*v, ec)) {
+        error = "--assets: \"" + *v + "\" is not a folder";
+        return std::nullopt;
+      }
+      o.assetsDir = *v;
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ref.hpp"
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
+
+namespace Game {
+class BoxView;
+class BoxItemView;
+}  // namespace Game
+
+namespace content {
+
+// How the configuration turns the names it holds into templates, materials and pictures. A
+// lookup that is not set leaves its fields empty; a set lookup that answers none makes the name
+// an error.
+struct AssetLookup {
+  std::function<engine::Ref<Game::BoxView>(const std::string&)> boxModel;
+  std::function<engine::Ref<Game::BoxItemView>(const std::string&)> itemModel;
+  std::function<std::shared_ptr<engine::Material>(const std::string&)> material;
+  std::function<std::shared_ptr<engine::Texture>(const std::string&)> texture;
+};
+
+}  // namespace content

@@ -1,0 +1,117 @@
+#include <array>
+
+#include "content/config/configuration.hpp"
+#include "content/json_file.hpp"
+
+namespace content {
+namespace {
+
+constexpr std::array<const char*, 5> kRuleNames = {"AllLevels", "SelectedOnly", "ExcludeSelected",
+                                                   "UnlockLevel", "LockLevel"};
+
+Game::LevelRuleType ReadRule(const JsonFile& f, const nlohmann::json& value,
+                             const std::string& path) {
+  const std::string name = f.String(value, path);
+  for (size_t i = 0; i < kRuleNames.size(); ++i) {
+    if (name == kRuleNames[i]) {
+      return static_cast<Game::LevelRuleType>(i);
+    }
+  }
+  f.Fail(
+      path,
+      "expected one of AllLevels, SelectedOnly, ExcludeSelected, UnlockLevel, LockLevel, not \"" +
+          name + "\"");
+}
+
+template <class T>
+T Resolve(const JsonFile& f, const std::function<T(const std::string&)>& lookup,
+          const std::string& name, const std::string& path, const char* kind) {
+  if (!lookup) {
+    return T{};
+  }
+  T found = lookup(name);
+  if (!found) {
+    f.Fail(path, std::string("no ") + kind + " named \"" + name + "\"");
+  }
+  return found;
+}
+
+}  // namespace
+
+std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path& file,
+                                                     const AssetLookup& lookup) {
+  const JsonFile f(file);
+  const auto& root = f.Object(f.Root(), "");
+  auto storage = std::make_shared<Game::ItemTypeStorage>();
+  const auto& types = f.Array(f.Field(root, "", "ItemTypes"), "ItemTypes");
+  for (size_t i = 0; i < types.size(); ++i) {
+    const std::string at = JsonFile::Index("ItemTypes", i);
+    const auto& type = f.Object(types[i], at);
+    Game::ItemTypeSettings s;
+    s.Name = f.String(f.Field(type, at, "Name"), JsonFile::Join(at, "Name"));
+    const std::string hintAt = JsonFile::Join(at, "HintImage");
+    s.HintImage = Resolve(f, lookup.texture, f.String(f.Field(type, at, "HintImage"), hintAt),
+                          hintAt, "picture");
+    const std::string templatesAt = JsonFile::Join(at, "Templates");
+    const auto& templates = f.Array(f.Field(type, at, "Templates"), templatesAt);
+    if (templates.empty()) {
+      f.Fail(templatesAt, "expected at least one item model");
+    }
+    for (size_t k = 0; k < templates.size(); ++k) {
+      const std::string tAt = JsonFile::Index(templatesAt, k);
+      s.Templates.push_back(
+          Resolve(f, lookup.itemModel, f.String(templates[k], tAt), tAt, "item model"));
+    }
+    s.canBeForbidden =
+        f.Bool(f.Field(type, at, "canBeForbidden"), JsonFile::Join(at, "canBeForbidden"));
+    s.levelRule = ReadRule(f, f.Field(type, at, "levelRule"), JsonFile::Join(at, "levelRule"));
+    const std::string levelsAt = JsonFile::Join(at, "levels");
+    const auto& levels = f.Array(f.Field(type, at, "levels"), levelsAt);
+    for (size_t k = 0; k < levels.size(); ++k) {
+      s.levels.push_back(f.Int(levels[k], JsonFile::Index(levelsAt, k)));
+    }
+    storage->ItemTypes.push_back(std::move(s));
+  }
+  for (auto [key, target] : {std::pair{"XRayMaterial", &storage->XRayMaterial},
+                             std::pair{"XRayDenyMaterial", &storage->XRayDenyMaterial},
+                             std::pair{"OutlineMaterial", &storage->OutlineMaterial}}) {
+    *target = Resolve(f, lookup.material, f.String(f.Field(root, "", key), key), key, "material");
+  }
+  return storage;
+}
+
+std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
+                                            const AssetLookup& lookup) {
+  const JsonFile f(file);
+  const auto& root = f.Object(f.Root(), "");
+  auto storage = std::make_shared<Game::BoxStorage>();
+  const auto& boxes = f.Array(f.Field(root, "", "BoxSettings"), "BoxSettings");
+  if (boxes.empty()) {
+    f.Fail("BoxSettings", "expected at least one box model");
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const std::string at = JsonFile::Index("BoxSettings", i);
+    const auto& box = f.Object(boxes[i], at);
+    Game::BoxSettings s;
+    s.Name = f.String(f.Field(box, at, "Name"), JsonFile::Join(at, "Name"));
+    const std::string modelAt = JsonFile::Join(at, "Model");
+    s.Model = Resolve(f, lookup.boxModel, f.String(f.Field(box, at, "Model"), modelAt), modelAt,
+                      "box model");
+    const std::string colorsAt = JsonFile::Join(at, "Colors");
+    const auto& colors = f.Array(f.Field(box, at, "Colors"), colorsAt);
+    for (size_t k = 0; k < colors.size(); ++k) {
+      s.Colors.push_back(f.Vec4(colors[k], JsonFile::Index(colorsAt, k)));
+    }
+    storage->BoxSettings.push_back(std::move(s));
+  }
+  storage->XRayMaterial =
+      Resolve(f, lookup.material, f.String(f.Field(root, "", "XRayMaterial"), "XRayMaterial"),
+              "XRayMaterial", "material");
+  storage->Rotation = f.Vec2(f.Field(root, "", "Rotation"), "Rotation");
+  if (storage->Rotation.x > storage->Rotation.y) {
+    f.Fail("Rotation", "the lower end (x) exceeds the upper end (y)");
+  }
+  return storage;
+}
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#include "content/config/configuration.hpp"
+#include "content/json_file.hpp"
+
+namespace content {
+namespace {
+
+Game::SettingsValue ReadRange(const JsonFile& f, const nlohmann::json& owner,
+                              const std::string& path, const char* key) {
+  const std::string at = JsonFile::Join(path, key);
+  const auto& range = f.Field(owner, path, key);
+  Game::SettingsValue v{f.Float(f.Field(range, at, "Min"), JsonFile::Join(at, "Min")),
+                        f.Float(f.Field(range, at, "Max"), JsonFile::Join(at, "Max"))};
+  if (v.Min > v.Max) {
+    f.Fail(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
+  }
+  return v;
+}
+
+Game::SettingsValueInt ReadIntRange(const JsonFile& f, const nlohmann::json& owner,
+                                    const std::string& path, const char* key) {
+  const std::string at = JsonFile::Join(path, key);
+  const auto& range = f.Field(owner, path, key);
+  Game::SettingsValueInt v{f.Int(f.Field(range, at, "Min"), JsonFile::Join(at, "Min")),
+                           f.Int(f.Field(range, at, "Max"), JsonFile::Join(at, "Max"))};
+  if (v.Min > v.Max) {
+    f.Fail(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
+  }
+  return v;
+}
+
+}  // namespace
+
+std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& file) {
+  const JsonFile f(file);
+  const auto& root = f.Object(f.Root(), "");
+  auto storage = std::make_shared<Game::LevelsStorage>();
+  const auto& levels = f.Array(f.Field(root, "", "Levels"), "Levels");
+  if (levels.empty()) {
+    f.Fail("Levels", "expected at least one level");
+  }
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const std::string at = JsonFile::Index("Levels", i);
+    const auto& level = f.Object(levels[i], at);
+    Game::LevelSettings s;
+    s.Time = ReadRange(f, level, at, "Time");
+    s.BoxTotalItems = ReadIntRange(f, level, at, "BoxTotalItems");
+    s.OutlawChance = ReadRange(f, level, at, "OutlawChance");
+    s.OutlawMaxBoxInterval = ReadIntRange(f, level, at, "OutlawMaxBoxInterval");
+    s.OutlawTypesCount = ReadIntRange(f, level, at, "OutlawTypesCount");
+    s.Speed = ReadRange(f, level, at, "Speed");
+    s.BoxDistance = ReadRange(f, level, at, "BoxDistance");
+    storage->Levels.push_back(s);
+  }
+  storage->SuccessTimeout = f.Float(f.Field(root, "", "SuccessTimeout"), "SuccessTimeout");
+  storage->FailTimeout = f.Float(f.Field(root, "", "FailTimeout"), "FailTimeout");
+  storage->SuccessPoints = f.Int(f.Field(root, "", "SuccessPoints"), "SuccessPoints");
+  storage->FailPoints = f.Int(f.Field(root, "", "FailPoints"), "FailPoints");
+  return storage;
+}
+
+}  // namespace content
