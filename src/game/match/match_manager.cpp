@@ -1,6 +1,5 @@
 #include "game/match/match_manager.hpp"
 
-#include "engine/delayed_call_scheduler.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/core/safety_action.hpp"
 #include "game/levels/level_controller.hpp"
@@ -8,6 +7,7 @@
 #include "game/match/swipe_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
 #include "game/ui/ui_level_results.hpp"
+#include "tween/tweens.hpp"
 
 namespace Game {
 
@@ -56,9 +56,12 @@ void MatchManager::OnLevelStarted(const LevelDataPtr& levelData) {
 
 void MatchManager::OnLevelFinished(const LevelDataPtr& levelData) {
   SafetyAction::SafeInvoke<const LevelDataPtr&>(LevelFinished, levelData);
-  engine::DelayedCalls::Invoke(*this, "CloseLevel",
-                               engine::Delegate<>::Bind<&MatchManager::CloseLevel>(this),
-                               kLevelFinishedInterval);
+  // Targeted at the hub, so the sequence ends silently if the scene goes first.
+  tween::Tweens::Current()
+      .NewSequence()
+      .AppendInterval(kLevelFinishedInterval)
+      .AppendCallback([this] { CloseLevel(); })
+      .SetTarget(*this);
 }
 
 void MatchManager::CloseLevel() {

@@ -71,6 +71,21 @@ TEST_F(MatchManagerTest, ConveyorStopsAndResultsOpen075SecondsAfterTheLevelFinis
   EXPECT_EQ(Results().OpenCount(), 1);
 }
 
+TEST_F(MatchManagerTest, SceneReloadedWithinTheIntervalOpensNoWindowOfTheNewScene) {
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[0].Time = {0.25f, 0.25f};
+  Load(levels);
+  Hub().ContinueGame();
+  engine.Step(kFrame);
+  ASSERT_EQ(log.events.back(), "LevelCreated 2");
+  Hub().RestartScene();
+  for (int i = 0; i < 6; ++i) {
+    engine.Step(kFrame);
+  }
+  EXPECT_FALSE(Results().IsOpen());
+  EXPECT_EQ(Results().OpenCount(), 0);
+}
+
 TEST_F(MatchManagerTest, SceneRestartedReachesSubscribersBeforeTheReloadIsAsked) {
   Load();
   std::vector<bool> pendingWhenRaised;
