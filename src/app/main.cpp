@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/lib/headless_run.hpp"
+#include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "content/content_error.hpp"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   }
   try {
     return app::RunHeadless(*options, std::cout);
+  } catch (const app::ScriptError& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return 2;
   } catch (const content::ContentError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';
     return 1;

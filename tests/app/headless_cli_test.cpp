@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,7 +44,7 @@ class HeadlessCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = fs::temp_directory_path() /
-           (std::string("beltscan-cli-") +
+           (std::string("beltscan-cli-") + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(data);
   }
@@ -77,10 +79,23 @@ TEST_F(HeadlessCliTest, SameSeedPrintsTheSameBytes) {
   EXPECT_FALSE(a.out.empty());
 }
 
+TEST_F(HeadlessCliTest, ScriptedStartAndSwipeReachTheEventStream) {
+  fs::create_directories(data);
+  std::ofstream(data / "script.txt") << "# the start menu, then nothing\n3 start\n";
+  const RunResult r = RunGame("--headless --frames 10 --seed 2 --screen 720x1280 --script " +
+                              (data / "script.txt").string() + " --data-dir " + data.string());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("{\"frame\":3,\"event\":\"LevelStarted\""), std::string::npos) << r.out;
+}
+
 TEST_F(HeadlessCliTest, BadOptionValuesExitWithTwo) {
-  for (const char* args : {"--frames abc", "--frames -3", "--seed x", "--bogus", "--data-dir",
-                           "--assets /no/such/folder"}) {
-    const RunResult r = RunGame(std::string("--headless ") + args);
+  fs::create_directories(data);
+  std::ofstream(data / "bad.txt") << "1 start\n2 key sideways\n";
+  const std::string badScript = "--script " + (data / "bad.txt").string();
+  for (const std::string& args : std::vector<std::string>{
+           "--frames abc", "--frames -3", "--seed x", "--bogus", "--data-dir",
+           "--assets /no/such/folder", "--screen 0x100", "--screen big", badScript}) {
+    const RunResult r = RunGame("--headless " + args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_TRUE(r.out.empty()) << args << " wrote to standard output";
   }

@@ -23,6 +23,12 @@ std::string HelpText() {
          "  --data-dir DIR    keep stored progress in DIR/prefs.json\n"
          "                    (default: $XDG_DATA_HOME/beltscan or ~/.local/share/beltscan)\n"
          "  --assets DIR      read every asset from DIR, laid out like the shipped assets/\n"
+         "  --script FILE     feed input by frame from FILE, one event a line:\n"
+         "                      F press X Y | F move X Y | F release X Y   (pixels, origin bottom "
+         "left)\n"
+         "                      F key left|right|up|down | F start         ('#' starts a comment)\n"
+         "                    without a script the level starts in frame 2\n"
+         "  --screen WxH      headless screen size in pixels (default 1080x1920)\n"
          "  --help            show this text\n"
          "\n"
          "A headless run prints one JSON line per game event to standard output;\n"
@@ -85,6 +91,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.assetsDir = *v;
+    } else if (arg == "--script") {
+      const std::string* v = value("a file");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      o.script = *v;
+    } else if (arg == "--screen") {
+      const std::string* v = value("a size like 1080x1920");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      const auto x = v->find('x');
+      if (x == std::string::npos || !ParseNumber(v->substr(0, x), o.screenWidth) ||
+          !ParseNumber(v->substr(x + 1), o.screenHeight) || o.screenWidth <= 0 ||
+          o.screenHeight <= 0 || o.screenWidth > 16384 || o.screenHeight > 16384) {
+        error = "--screen: expected WIDTHxHEIGHT in pixels (1 to 16384), not \"" + *v + "\"";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;

@@ -16,6 +16,9 @@ struct Options {
   std::optional<uint64_t> seed;
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
+  std::filesystem::path script;
+  int32_t screenWidth = 1080;
+  int32_t screenHeight = 1920;
 };
 
 // Parses the command line; on a bad option or value returns nothing and sets error.

@@ -1,13 +1,13 @@
 #include "app/lib/start_driver.hpp"
 
-#include "engine/time.hpp"
-#include "game/levels/level_controller.hpp"
+#include "game/match/match_manager.hpp"
 
 namespace app {
 
 void StartDriver::Update() {
-  if (engine::Time::FrameCount() == _startFrame) {
-    Game::LevelController::Instance()->StartLevel();
+  if (_pressed) {
+    _pressed = false;
+    Game::MatchManager::Instance()->ContinueGame();
   }
 }
 

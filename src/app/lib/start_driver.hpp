@@ -1,22 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/component.hpp"
 
 namespace app {
 
-// Presses the start control in a given frame, as a player at the start menu would.
+// The start control as a player at the start menu uses it: a press reaches the match hub's
+// ContinueGame inside the frame it was pressed in.
 class StartDriver : public engine::Component {
  public:
-  StartDriver(engine::GameObject& owner, int64_t startFrame)
-      : Component(owner), _startFrame(startFrame) {}
+  using Component::Component;
+  void Press() { _pressed = true; }
 
  protected:
   void Update() override;
 
  private:
-  int64_t _startFrame;
+  bool _pressed = false;
 };
 
 }  // namespace app

@@ -1,8 +1,15 @@
 #include "content/scene/game_scene.hpp"
 
 #include "game/config/settings.hpp"
+#include "game/conveyor/conveyor_controller.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/levels/level_controller.hpp"
+#include "game/match/control_manager.hpp"
+#include "game/match/match_manager.hpp"
+#include "game/match/score_controller.hpp"
+#include "game/match/swipe_controller.hpp"
+#include "game/services/app_lifecycle/game_manager.hpp"
+#include "game/ui/ui_level_results.hpp"
 
 namespace content {
 
@@ -12,6 +19,13 @@ void RegisterGameScene(engine::Engine& engine, Configuration configuration,
     e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
     configuration.ApplyTo(*e.CreateGameObject("Settings").AddComponent<Game::Settings>());
     e.CreateGameObject("LevelController").AddComponent<Game::LevelController>();
+    e.CreateGameObject("MatchManager").AddComponent<Game::MatchManager>();
+    e.CreateGameObject("ControlManager").AddComponent<ControlManager>();
+    e.CreateGameObject("SwipeController").AddComponent<Game::SwipeController>();
+    e.CreateGameObject("ScoreController").AddComponent<Game::ScoreController>();
+    e.CreateGameObject("ConveyorController").AddComponent<Game::ConveyorController>();
+    e.CreateGameObject("GameManager").AddComponent<GameManager>();
+    e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
     if (extra) {
       extra(e);
     }

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "engine/ref.hpp"
-#include "game/cases/box_item_view.hpp"
 #include "game/cases/level_item_type.hpp"
 
 namespace Game {
 
+class BoxItemView;
+
 // One item in a case: its kind and its view.
 class BoxItemData {
  public:
-  BoxItemData(Game::LevelItemType type, Game::BoxItemView* view)
-      : _levelItemType(type), _boxItemView(view) {}
+  BoxItemData(Game::LevelItemType levelItemType, engine::Ref<Game::BoxItemView> boxItemView)
+      : _levelItemType(levelItemType), _boxItemView(boxItemView) {}
 
   Game::LevelItemType levelItemType() const { return _levelItemType; }
-  // nullptr once the view has been destroyed.
-  Game::BoxItemView* BoxItemView() const { return _boxItemView.Get(); }
+  const engine::Ref<Game::BoxItemView>& BoxItemView() const { return _boxItemView; }
 
  private:
   Game::LevelItemType _levelItemType;

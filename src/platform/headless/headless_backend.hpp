@@ -10,6 +10,10 @@ class HeadlessBackend {
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
   explicit HeadlessBackend(engine::Engine& engine) : _engine(engine) {}
+
+  // The frame that the next RunFrame steps; write its input before calling RunFrame.
+  int64_t NextFrame() const { return _engine.GetTime().frameCount + 1; }
+  engine::InputState& Input() { return _engine.GetInput(); }
   void RunFrame() { _engine.Step(kFrameTime); }
 
  private:

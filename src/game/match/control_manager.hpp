@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/event.hpp"
+#include "game/core/mono_singleton.hpp"
+#include "game/match/control_action.hpp"
+
+// Reads the primary pointer and the arrow keys once per frame while enabled, and publishes
+// swipes, presses and moves. Positions are screen pixels, origin at the bottom left.
+class ControlManager : public MonoSingleton<ControlManager> {
+ public:
+  using MonoSingleton::MonoSingleton;
+
+  // Least displacement along an axis, in pixels, that counts as a swipe.
+  static constexpr float SensetiveSwipe = 120.0f;
+  // Least speed along an axis, in pixels per second, that counts as a swipe (touch step only).
+  static constexpr float SensetiveSwipeDelta = 450.0f;
+
+  static inline engine::Event<ControlAction> IsSwipe;
+  static inline engine::Event<glm::vec2, bool> IsTouch;
+  static inline engine::Event<glm::vec2> IsMove;
+
+  // Master switch: nothing is read or raised while it is false.
+  bool Enable = false;
+  // Where the current swipe began; (0, 0) means none has begun.
+  glm::vec2 firstPressPos{0.0f};
+  glm::vec2 secondPressPos{0.0f};
+  glm::vec2 currentSwipe{0.0f};
+
+  void UpdateThis();
+  void MouseSwipe();
+  void KeyControl();
+  // For raw touches; the per-frame step does not call it.
+  void TouchSwipe();
+  void SwipeCheck(glm::vec2 delta);
+  void EventSwipeOnScreen(ControlAction action);
+  void EventTapToScreen(glm::vec2 position);
+  void EventMoveScreen(glm::vec2 position);
+  void ReloadFirstPressPos();
+  void ResetControl();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  ControlAction _lastSwipe = ControlAction::tap;
+  bool _isTouch = false;
+  glm::vec2 _cacheVector{0.0f};
+  glm::vec2 _delta{0.0f};
+  glm::vec2 _normalSwipe{0.0f};
+};

@@ -1,0 +1,112 @@
+#include "game/match/score_controller.hpp"
+
+#include "engine/time.hpp"
+#include "game/config/settings.hpp"
+#include "game/core/safety_action.hpp"
+#include "game/core/update_manager.hpp"
+#include "game/levels/save_manager.hpp"
+#include "game/match/match_manager.hpp"
+
+namespace Game {
+namespace {
+// The counters are unbounded: like the rest of the game's integer arithmetic they wrap instead
+// of overflowing.
+int32_t WrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t WrapMultiply(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+}  // namespace
+
+void ScoreController::Awake() {
+  _matchManager = MatchManager::Instance();
+  _matchManager->LevelStarted.Add<&ScoreController::OnLevelStarted>(this);
+  _matchManager->LevelFinished.Add<&ScoreController::OnLevelFinished>(this);
+  _matchManager->AwaitPlayerDecision.Add<&ScoreController::OnAwaitPlayerDecision>(this);
+  _matchManager->PlayerDecision.Add<&ScoreController::OnPlayerDecision>(this);
+  UpdateManager::UpdateThis.Add<&ScoreController::Update>(this);
+  _gameScore = SaveManager::GetScore();
+}
+
+void ScoreController::OnDestroy() {
+  if (MatchManager* hub = _matchManager.Get()) {
+    hub->LevelStarted.Remove<&ScoreController::OnLevelStarted>(this);
+    hub->LevelFinished.Remove<&ScoreController::OnLevelFinished>(this);
+    hub->AwaitPlayerDecision.Remove<&ScoreController::OnAwaitPlayerDecision>(this);
+    hub->PlayerDecision.Remove<&ScoreController::OnPlayerDecision>(this);
+  }
+  UpdateManager::UpdateThis.Remove<&ScoreController::Update>(this);
+  MonoSingleton::OnDestroy();
+}
+
+void ScoreController::Update() {
+  _framer.Update(engine::Time::DeltaTime());
+}
+
+void ScoreController::OnAwaitPlayerDecision(CaseData& boxData) {
+  _currentBox = &boxData;
+}
+
+void ScoreController::OnPlayerDecision(bool isAllow) {
+  // Decisions come only while a case waits; without one there is nothing to judge.
+  if (_currentBox == nullptr) {
+    return;
+  }
+  const bool isCorrect = IsCorrect(*_currentBox, isAllow);
+  const LevelsStorage& storage = Settings::LevelsStorage();
+  const int32_t points = WrapMultiply(isCorrect ? storage.SuccessPoints : storage.FailPoints,
+                                      static_cast<int32_t>(_currentBox->Items().size()));
+  if (isCorrect) {
+    _correctBoxes = WrapAdd(_correctBoxes, 1);
+  } else {
+    _failedBoxes = WrapAdd(_failedBoxes, 1);
+  }
+  _levelScore = WrapAdd(_levelScore, points);
+  _announcedSuccess = isCorrect;
+  _announcedPoints = points;
+  _framer.FireAfter(1, engine::Delegate<>::Bind<&ScoreController::Announce>(this));
+}
+
+void ScoreController::Announce() {
+  SafetyAction::SafeInvoke(PlayerAnswerResult, _announcedSuccess, _announcedPoints);
+}
+
+void ScoreController::OnLevelStarted(const LevelDataPtr& /*level*/) {
+  ClearLevel();
+}
+
+void ScoreController::ClearLevel() {
+  _framer.Stop();
+  _correctBoxes = 0;
+  _failedBoxes = 0;
+  _levelScore = 0;
+}
+
+void ScoreController::OnLevelFinished(const LevelDataPtr& /*level*/) {
+  _gameScore = WrapAdd(_gameScore, _levelScore);
+  SaveManager::SetScore(_gameScore);
+}
+
+void ScoreController::OnGameRestarted() {
+  ClearLevel();
+  _gameScore = 0;
+}
+
+void ScoreController::Load() {
+  _gameScore = SaveManager::GetScore();
+}
+
+void ScoreController::Save() {
+  SaveManager::SetScore(_gameScore);
+}
+
+bool ScoreController::IsCorrect(const CaseData& boxData, bool isAllow) {
+  return isAllow != IsContainsOutlaw(boxData);
+}
+
+bool ScoreController::IsContainsOutlaw(const CaseData& boxData) {
+  return boxData.BoxType() == LevelItemType::Outlaw;
+}
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match_scene.hpp"
+
+namespace {
+
+using engine::KeyCode;
+using Game::LevelItemType;
+
+// With the test configuration: SuccessPoints 10, FailPoints -5.
+struct Judgement {
+  std::string name;
+  bool accept;
+  LevelItemType boxType;
+  int items;
+  bool correct;
+  int32_t points;
+};
+
+void PrintTo(const Judgement& j, std::ostream* os) {
+  *os << j.name;
+}
+
+class JudgementTest : public testing_support::MatchScene,
+                      public ::testing::WithParamInterface<Judgement> {};
+
+TEST_P(JudgementTest, DecisionIsJudgedCountedAndAnnouncedAfterOneFramerStep) {
+  const Judgement& j = GetParam();
+  Load();
+  Game::CaseData boxData = MakeCase(0, j.boxType, j.items);
+  Await(boxData);
+
+  // What the score controller has when the hub passes the decision and when it passes the result.
+  std::vector<std::pair<int32_t, size_t>> seen;  // level score, results announced so far
+  Hub().PlayerDecision.Add(engine::Delegate<bool>::FromCallable(
+      [&](bool) { seen.emplace_back(Score().LevelScore(), log.results.size()); }));
+  Hub().PlayerAnswerResult.Add(engine::Delegate<bool, int32_t>::FromCallable(
+      [&](bool, int32_t) { seen.emplace_back(Score().LevelScore(), log.results.size()); }));
+
+  Key(j.accept ? KeyCode::LeftArrow : KeyCode::RightArrow);
+  EXPECT_EQ(log.results, (std::vector<std::pair<bool, int32_t>>{{j.correct, j.points}}));
+  EXPECT_EQ(Score().CorrectBoxes(), j.correct ? 1 : 0);
+  EXPECT_EQ(Score().FailedBoxes(), j.correct ? 0 : 1);
+  EXPECT_EQ(Score().LevelScore(), j.points);
+  // The judgement is made at the decision; only the announcement waits for the framer.
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].second, 0u);
+  EXPECT_EQ(seen[1].first, j.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JudgementTest,
+    ::testing::Values(Judgement{"AcceptCleanCase", true, LevelItemType::Permitted, 3, true, 30},
+                      Judgement{"AcceptOutlawCase", true, LevelItemType::Outlaw, 4, false, -20},
+                      Judgement{"DenyCleanCase", false, LevelItemType::Permitted, 2, false, -10},
+                      Judgement{"DenyOutlawCase", false, LevelItemType::Outlaw, 3, true, 30},
+                      Judgement{"EmptyCaseEarnsNothing", false, LevelItemType::Permitted, 0, false,
+                                0}),
+    [](const ::testing::TestParamInfo<Judgement>& info) { return info.param.name; });
+
+class ScoreControllerTest : public testing_support::MatchScene {};
+
+TEST_F(ScoreControllerTest, LevelEndAddsTheLevelScoreToTheStoredMoney) {
+  engine.Store().SetInt("Money", 1200);
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[0].Time = {2.0f, 2.0f};
+  Load(levels);
+  EXPECT_EQ(Score().GameScore(), 1200);
+  Hub().ContinueGame();
+  Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 15);
+  Await(boxData);
+  Key(KeyCode::LeftArrow);
+  ASSERT_EQ(Score().LevelScore(), 150);
+  for (int i = 0; i < 8; ++i) {
+    engine.Step(kFrame);
+  }
+  ASSERT_NE(std::find(log.events.begin(), log.events.end(), "LevelFinished 1"), log.events.end());
+  EXPECT_EQ(Score().GameScore(), 1350);
+  EXPECT_EQ(engine.Store().GetInt("Money"), 1350);
+  EXPECT_EQ(Score().LevelScore(), 150) << "kept for the results window";
+
+  // The next scene starts from the stored total.
+  Hub().RestartScene();
+  engine.Step(kFrame);
+  EXPECT_EQ(Score().GameScore(), 1350);
+}
+
+TEST_F(ScoreControllerTest, LevelStartClearsTheCountersAndDropsAPendingAnnouncement) {
+  Load();
+  Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 2);
+  Await(boxData);
+  Score().OnPlayerDecision(true);  // judged between frames, announced at the next framer step
+  ASSERT_EQ(Score().LevelScore(), 20);
+  Hub().ContinueGame();
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_TRUE(log.results.empty());
+  EXPECT_EQ(Score().CorrectBoxes(), 0);
+  EXPECT_EQ(Score().LevelScore(), 0);
+}
+
+}  // namespace
