@@ -115,6 +115,7 @@ Component* Camera::CloneInto(GameObject& target) const {
   clone->_background = _background;
   clone->_cullingMask = _cullingMask;
   clone->_depth = _depth;
+  clone->_screenRect = _screenRect;
   clone->_pixelWidth = _pixelWidth;
   clone->_pixelHeight = _pixelHeight;
   return clone;

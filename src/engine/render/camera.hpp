@@ -47,6 +47,11 @@ class Camera : public Component {
   // Cameras draw in increasing depth, later ones over earlier ones.
   float Depth() const { return _depth; }
   void SetDepth(float depth) { _depth = depth; }
+  // The part of the target it draws into, (x, y, width, height) as fractions from the bottom
+  // left. The projection stays that of the whole target, so the picture inside lines up with a
+  // full-target camera at the same place; only what lies outside the rectangle is left alone.
+  glm::vec4 ScreenRect() const { return _screenRect; }
+  void SetScreenRect(const glm::vec4& rect) { _screenRect = rect; }
   int PixelWidth() const { return _pixelWidth; }
   int PixelHeight() const { return _pixelHeight; }
   void SetPixelSize(int width, int height);
@@ -76,6 +81,7 @@ class Camera : public Component {
   glm::vec4 _background{0.19f, 0.3f, 0.47f, 1.0f};
   uint32_t _cullingMask = Layers::kEverything;
   float _depth = 0.0f;
+  glm::vec4 _screenRect{0.0f, 0.0f, 1.0f, 1.0f};
   int _pixelWidth = 1080;
   int _pixelHeight = 1920;
 };

@@ -83,6 +83,10 @@ bool Renderer::HasPropertyBlock(int slot) const {
          !_blocks[static_cast<size_t>(slot)].IsEmpty();
 }
 
+const MaterialPropertyBlock* Renderer::PropertyBlockOf(int slot) const {
+  return HasPropertyBlock(slot) ? &_blocks[static_cast<size_t>(slot)] : nullptr;
+}
+
 glm::vec4 Renderer::ResolvedColor(int slot, std::string_view name) const {
   if (slot >= 0 && static_cast<size_t>(slot) < _blocks.size() &&
       _blocks[static_cast<size_t>(slot)].HasColor(name)) {

@@ -39,6 +39,9 @@ class Renderer : public Component {
   void SetPropertyBlock(const MaterialPropertyBlock& block, int slot);
   void GetPropertyBlock(MaterialPropertyBlock& block, int slot) const;
   bool HasPropertyBlock(int slot) const;
+  // The slot's overrides without copying them (a backend reads them every frame); nullptr when
+  // the slot has none.
+  const MaterialPropertyBlock* PropertyBlockOf(int slot) const;
   // What a backend draws with: the slot's override if set, else its material's value.
   glm::vec4 ResolvedColor(int slot, std::string_view name = "_Color") const;
   float ResolvedFloat(int slot, std::string_view name) const;

@@ -4,12 +4,36 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.hpp"
+#include "engine/render/visibility.hpp"
+
 namespace sdl {
 
-WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window)
-    : _engine(engine), _window(window), _lastCounter(SDL_GetPerformanceCounter()) {
-  const glm::ivec2 size = _window.DrawableSize();
-  _engine.GetInput().SetScreenSize(size.x, size.y);
+WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
+                             const std::filesystem::path& fontFile)
+    : _engine(engine),
+      _window(window),
+      _renderer(std::make_unique<GlRenderer>()),
+      _size(window.DrawableSize()),
+      _lastCounter(SDL_GetPerformanceCounter()) {
+  if (!fontFile.empty()) {
+    _overlay = std::make_unique<GlOverlay>(fontFile);
+  }
+  _engine.GetInput().SetScreenSize(_size.x, _size.y);
+  // Visibility first: components hear that they became visible before the frame is drawn.
+  engine::Visibility::Install(_engine);
+  _engine.AddPhaseHandler(engine::FramePhase::Draw, [this] { Draw(); });
+}
+
+void WindowBackend::Draw() {
+  _renderer->Render(_size);
+  if (_overlay) {
+    _overlay->Clear();
+    if (_overlayWriter) {
+      _overlayWriter(*_overlay, _size);
+    }
+    _overlay->Render(_size);
+  }
 }
 
 void WindowBackend::PollEvents() {
@@ -33,11 +57,10 @@ void WindowBackend::PollEvents() {
           _engine.SetApplicationPaused(false);
         }
         break;
-      case WindowSignal::Resized: {
-        const glm::ivec2 size = _window.DrawableSize();
-        _engine.GetInput().SetScreenSize(size.x, size.y);
+      case WindowSignal::Resized:
+        _size = _window.DrawableSize();
+        _engine.GetInput().SetScreenSize(_size.x, _size.y);
         break;
-      }
       case WindowSignal::None:
         break;
     }
@@ -58,6 +81,10 @@ bool WindowBackend::RunFrame(float fixedStep) {
   const float realDelta =
       static_cast<float>(now - _lastCounter) / static_cast<float>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
+  // Cameras made last frame learn the picture's size before anything reads their aspect.
+  for (engine::Camera* camera : engine::Camera::AllCameras()) {
+    camera->SetPixelSize(_size.x, _size.y);
+  }
   _engine.Step(fixedStep > 0.0f ? fixedStep : std::min(realDelta, 0.25f));
   return true;
 }

@@ -1,18 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "engine/engine.hpp"
+#include "platform/sdl/gl_overlay.hpp"
+#include "platform/sdl/gl_renderer.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 namespace sdl {
 
 // The desktop loop: SDL events into the engine's input, one engine step (which draws in its
-// draw phase), then the picture is shown, paced to the engine's frame-rate settings.
+// draw phase: the scene, then the overlay), then the picture is shown, paced to the engine's
+// frame-rate settings.
 class WindowBackend {
  public:
-  WindowBackend(engine::Engine& engine, SdlWindow& window);
+  // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
+  using OverlayWriter = std::function<void(GlOverlay& overlay, glm::ivec2 size)>;
+
+  // fontFile empty: no overlay. Throws std::runtime_error when the shaders or the font fail.
+  WindowBackend(engine::Engine& engine, SdlWindow& window,
+                const std::filesystem::path& fontFile = {});
 
   // One frame. fixedStep > 0 advances time by exactly that much (repeatable runs and
   // screenshots); otherwise by the real time since the last frame. False once the window closed.
@@ -21,14 +32,22 @@ class WindowBackend {
   void Present();
   glm::ivec2 DrawableSize() const { return _window.DrawableSize(); }
   bool Closed() const { return _closed; }
+  bool Paused() const { return _paused; }
+  GlRenderer& Renderer() { return *_renderer; }
+  void SetOverlayWriter(OverlayWriter writer) { _overlayWriter = std::move(writer); }
 
  private:
   void PollEvents();
+  void Draw();
   void Pace();
 
   engine::Engine& _engine;
   SdlWindow& _window;
   SdlInput _input;
+  std::unique_ptr<GlRenderer> _renderer;
+  std::unique_ptr<GlOverlay> _overlay;
+  OverlayWriter _overlayWriter;
+  glm::ivec2 _size{0};
   uint64_t _lastCounter = 0;
   int _swapInterval = -1;
   bool _closed = false;
