@@ -59,4 +59,19 @@ TEST(TransformTest, SwitchingOffAParentSwitchesOffItsChildrenInTheHierarchy) {
   EXPECT_TRUE(child.ActiveInHierarchy());
 }
 
+TEST(TransformTest, ChildTakenIntoAnotherScenesParentGoesWithThatScene) {
+  engine::Engine engine;
+  engine.RegisterScene("Main", [](engine::Engine&) {});
+  auto& keeper = engine.CreateGameObject("keeper");
+  engine.DontDestroyOnLoad(keeper);
+  auto& guest = engine.CreateGameObject("guest");
+  guest.GetTransform().SetParent(&keeper.GetTransform());
+  EXPECT_EQ(&guest.GetScene(), &engine.PersistentScene());
+  engine::Ref<engine::GameObject> guestRef = &guest;
+  engine.LoadScene("Main");
+  engine.Step(0.016f);
+  EXPECT_TRUE(guestRef) << "it moved with its parent out of the unloaded scene";
+  EXPECT_EQ(keeper.GetTransform().ChildCount(), 1);
+}
+
 }  // namespace
