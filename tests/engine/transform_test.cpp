@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/ref.hpp"
 
 namespace {
 
