@@ -57,14 +57,14 @@ class BoxItemsFactoryTest : public ::testing::Test {
     auto itemTypes = std::make_shared<Game::ItemTypeStorage>();
     itemTypes->XRayMaterial = xray;
     itemTypes->XRayDenyMaterial = deny;
-    for (const TypeSpec& spec : types) {
+    for (const TypeSpec& typeCase : types) {
       Game::ItemTypeSettings type;
-      type.Name = spec.name;
-      spawns[spec.name] = 0;
-      for (size_t k = 0; k < spec.templates.size(); ++k) {
+      type.Name = typeCase.name;
+      spawns[typeCase.name] = 0;
+      for (size_t k = 0; k < typeCase.templates.size(); ++k) {
         Game::BoxItemView& model = testing_support::MakeItemTemplate(
-            store, spec.name + std::to_string(k), spec.templates[k]);
-        model.GetGameObject().AddComponent<SpawnCounter>()->count = &spawns[spec.name];
+            store, typeCase.name + std::to_string(k), typeCase.templates[k]);
+        model.GetGameObject().AddComponent<SpawnCounter>()->count = &spawns[typeCase.name];
         type.Templates.emplace_back(&model);
       }
       itemTypes->ItemTypes.push_back(type);
