@@ -5,6 +5,7 @@
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/window_run.hpp"
 #include "content/content_error.hpp"
 
 int main(int argc, char** argv) {
@@ -19,10 +20,10 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
-  if (!options->headless) {
-    std::cerr << "beltscan: this build has no window yet; running the headless game instead\n";
-  }
   try {
+    if (!options->headless) {
+      return app::RunWindow(*options, std::cout, std::cerr);
+    }
     return app::RunHeadless(*options, std::cout);
   } catch (const app::ScriptError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';

@@ -14,6 +14,7 @@ class AssetPaths {
   std::filesystem::path Scene() const { return _root / "scene"; }
   std::filesystem::path Models() const { return _root / "models"; }
   std::filesystem::path Resources() const { return _root / "Resources"; }
+  std::filesystem::path Fonts() const { return _root / "fonts"; }
 
   // The shipped assets: next to the executable's build tree, or a folder set at build time.
   static std::filesystem::path ShippedRoot();

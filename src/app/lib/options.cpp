@@ -12,6 +12,14 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// "WIDTHxHEIGHT", each from 1 to 16384.
+bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
+  const auto x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
+         ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 && width <= 16384 &&
+         height <= 16384;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -29,6 +37,9 @@ std::string HelpText() {
          "                      F key left|right|up|down | F start         ('#' starts a comment)\n"
          "                    without a script the level starts in frame 2\n"
          "  --screen WxH      headless screen size in pixels (default 1080x1920)\n"
+         "  --window WxH      window size (default 540x960; resizable)\n"
+         "  --screenshot FILE draw fixed 1/60 s frames (--frames N, default 1), write the\n"
+         "                    last one as a PNG and exit; works with SDL_VIDEODRIVER=offscreen\n"
          "  --autoplay        the game plays itself: starts levels, swipes cases, restarts\n"
          "  --levels N        with --autoplay: stop after N levels\n"
          "  --policy P        with --autoplay: perfect (default), random or accept-all\n"
@@ -36,7 +47,8 @@ std::string HelpText() {
          "  --quiet           print only one summary line per level\n"
          "  --help            show this text\n"
          "\n"
-         "A headless run prints one JSON line per game event to standard output;\n"
+         "Without --headless the game opens a window (it needs a display). Both print one\n"
+         "JSON line per game event to standard output;\n"
          "diagnostics go to standard error.\n";
 }
 
@@ -141,6 +153,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.script = *v;
+    } else if (arg == "--window") {
+      const std::string* v = value("a size like 540x960");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+        error = "--window: expected WIDTHxHEIGHT (1 to 16384), not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--screenshot") {
+      const std::string* v = value("a file");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (v->empty()) {
+        error = "--screenshot: expected a file, not an empty text";
+        return std::nullopt;
+      }
+      o.screenshot = *v;
     } else if (arg == "--screen") {
       const std::string* v = value("a size like 1080x1920");
       if (v == nullptr) {
@@ -164,6 +195,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (!o.autoplay && (o.levels > 0)) {
     error = "--levels needs --autoplay";
+    return std::nullopt;
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window; it cannot be used with --headless";
     return std::nullopt;
   }
   return o;

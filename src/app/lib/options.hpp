@@ -26,6 +26,11 @@ struct Options {
   enum class Policy { Perfect, Random, AcceptAll } policy = Policy::Perfect;
   float reaction = 0.25f;  // seconds from a case's arrival in the scanner to the swipe
   bool quiet = false;      // print only the level summaries
+  // The window: its size in screen points, and a picture to write after the last frame (the run
+  // then steps fixed 1/60 s frames, so the same options give the same picture).
+  int32_t windowWidth = 540;
+  int32_t windowHeight = 960;
+  std::filesystem::path screenshot;
 };
 
 // Parses the command line; on a bad option or value returns nothing and sets error.

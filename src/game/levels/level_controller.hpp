@@ -21,6 +21,8 @@ class LevelController : public MonoSingleton<LevelController> {
   int32_t CurrentLevel() const { return _currentLevel; }
   int32_t CurrentIndex() const { return _currentIndex; }
   const LevelDataPtr& LevelData() const { return _levelData; }
+  // Seconds the level clock has run in the current level.
+  float LevelTime() const { return _levelTime; }
 
   void StartLevel();
   void ContinueGame() { StartLevel(); }

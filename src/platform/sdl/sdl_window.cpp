@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string& error) {
@@ -57,6 +60,18 @@ glm::ivec2 SdlWindow::WindowSize() const {
   int h = 0;
   SDL_GetWindowSize(_window, &w, &h);
   return {w, h};
+}
+
+bool SdlWindow::IsOffscreen() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+bool SdlWindow::OffscreenRequested() {
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  const std::string_view name = wanted != nullptr ? wanted : "";
+  return name == "offscreen" || name == "dummy";
 }
 
 void SdlWindow::SetSwapInterval(int interval) {

@@ -31,6 +31,11 @@ class SdlWindow {
   void SetSwapInterval(int interval);
   void Present();
   SDL_Window* Handle() const { return _window; }
+  // The window is not on any screen: SDL fell back to, or was told to use, a driver that draws
+  // only into memory ("offscreen", "dummy").
+  bool IsOffscreen() const;
+  // Whether the offscreen driver was asked for (SDL_VIDEODRIVER), rather than fallen back to.
+  static bool OffscreenRequested();
 
  private:
   SdlWindow() = default;

@@ -1,0 +1,60 @@
+#include "app/lib/hud_writer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine.hpp"
+#include "game/conveyor/conveyor_controller.hpp"
+#include "game/levels/level_controller.hpp"
+#include "game/match/score_controller.hpp"
+
+namespace app {
+namespace {
+
+const glm::vec4 kBar(0.08f, 0.07f, 0.06f, 0.55f);
+const glm::vec4 kText(1.0f, 0.97f, 0.9f, 1.0f);
+const glm::vec4 kMoney(1.0f, 0.84f, 0.3f, 1.0f);
+
+}  // namespace
+
+void HudWriter::Write(sdl::GlOverlay& overlay, glm::ivec2 size) const {
+  if (!engine::Engine::HasCurrent()) {
+    return;
+  }
+  const glm::vec2 screen(size);
+  // Laid out for a 960-pixel-high portrait screen and scaled.
+  const float unit = screen.y / 960.0f;
+  const float barHeight = 56.0f * unit;
+  const float text = 28.0f * unit;
+  const float margin = 18.0f * unit;
+  const float baseline = screen.y - barHeight * 0.5f - text * 0.35f;
+  overlay.AddRect({0.0f, screen.y - barHeight}, screen, kBar);
+
+  // Fixed buffers: the overlay is written every frame and must not allocate.
+  char line[64];
+  const auto* levels = engine::FindObjectOfType<Game::LevelController>();
+  if (levels != nullptr && levels->LevelData()) {
+    std::snprintf(line, sizeof line, "Level %d",
+                  static_cast<int>(levels->LevelData()->LevelNumber()));
+    overlay.AddText(line, {margin, baseline}, text, kText);
+    const auto* conveyor = engine::FindObjectOfType<Game::ConveyorController>();
+    if (conveyor != nullptr && conveyor->IsActive()) {
+      const int left = static_cast<int>(
+          std::ceil(std::max(0.0f, levels->LevelData()->Time() - levels->LevelTime())));
+      std::snprintf(line, sizeof line, "%d:%02d", left / 60, left % 60);
+      overlay.AddText(line, {screen.x * 0.5f, baseline}, text, kText, sdl::TextAlign::Center);
+    }
+  }
+  if (const auto* score = engine::FindObjectOfType<Game::ScoreController>()) {
+    std::snprintf(line, sizeof line, "$ %d", static_cast<int>(score->GameScore()));
+    overlay.AddText(line, {screen.x - margin, baseline}, text, kMoney, sdl::TextAlign::Right);
+  }
+
+  const float hint = 22.0f * unit;
+  overlay.AddRect({0.0f, 0.0f}, {screen.x, 52.0f * unit}, kBar);
+  overlay.AddText("swipe left to accept, right to deny", {screen.x * 0.5f, 19.0f * unit}, hint,
+                  kText, sdl::TextAlign::Center);
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/sdl/gl_overlay.hpp"
+
+namespace app {
+
+// The small overlay the window draws until the real interface comes: level number, time left,
+// money, and how to play. Reads the game's controllers without creating any.
+class HudWriter {
+ public:
+  void Write(sdl::GlOverlay& overlay, glm::ivec2 size) const;
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "app/lib/window_run.hpp"
+
+#include <string>
+
+#include "app/lib/asset_paths.hpp"
+#include "app/lib/game_session.hpp"
+#include "app/lib/hud_writer.hpp"
+#include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/window_backend.hpp"
+
+namespace app {
+namespace {
+constexpr float kScreenshotStep = 1.0f / 60.0f;
+}
+
+int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnostics) {
+  const bool screenshot = !options.screenshot.empty();
+  // Assets first: a broken file is reported the same way with or without a display.
+  GameSession session(options, out);
+
+  sdl::WindowOptions windowOptions;
+  windowOptions.width = options.windowWidth;
+  windowOptions.height = options.windowHeight;
+  windowOptions.visible = !screenshot;
+  std::string error;
+  auto window = sdl::SdlWindow::Create(windowOptions, error);
+  // SDL falls back to drawing into memory without a display; nobody could see such a window.
+  if (window && !screenshot && window->IsOffscreen() && !sdl::SdlWindow::OffscreenRequested()) {
+    window.reset();
+    error = "there is no display to show a window on";
+  }
+  if (!window) {
+    diagnostics << "beltscan: " << error << "\n"
+                << "beltscan: no window can be opened here (is there a display?); "
+                   "run with --headless to play without one\n";
+    return kNoWindowExitCode;
+  }
+  const AssetPaths paths(options.assetsDir);
+  engine::Engine& engine = session.GetEngine();
+  sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
+  HudWriter hud;
+  backend.SetOverlayWriter(
+      [&hud](sdl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+
+  const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
+  int code = 0;
+  for (int64_t frame = 0; frames == 0 || frame < frames; ++frame) {
+    session.BeforeFrame();
+    if (!backend.RunFrame(screenshot ? kScreenshotStep : 0.0f)) {
+      break;
+    }
+    const bool last = (frames != 0 && frame + 1 == frames) || (options.autoplay && session.Done());
+    if (last && screenshot) {
+      if (!sdl::WriteScreenshot(options.screenshot, backend.DrawableSize(), error)) {
+        diagnostics << "beltscan: " << error << '\n';
+        code = 1;
+      }
+    }
+    backend.Present();
+    if (last) {
+      break;
+    }
+  }
+  // Closing the window ends the run like a finished one: progress reaches the disk.
+  engine.Store().Flush();
+  return code;
+}
+
+}  // namespace app
