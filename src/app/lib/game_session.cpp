@@ -5,6 +5,8 @@
 #include "app/lib/asset_paths.hpp"
 #include "content/config/configuration.hpp"
 #include "content/scene/game_scene.hpp"
+#include "content/scene/stage_builder.hpp"
+#include "content/scene/stage_loader.hpp"
 
 namespace app {
 
@@ -14,6 +16,7 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   }
   const AssetPaths paths(options.assetsDir);
   content::Configuration configuration = content::LoadConfiguration(paths.Config());
+  _stage = content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / "game.json");
 
   engine::EngineOptions engineOptions;
   engineOptions.store = std::make_unique<engine::FileSettingsStore>(
@@ -26,6 +29,7 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   std::ostream* stream = options.quiet ? nullptr : &out;
   content::RegisterGameScene(
       *_engine, std::move(configuration), [this, stream, &out](engine::Engine& e) {
+        content::BuildStage(e, _stage);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();

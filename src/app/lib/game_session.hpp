@@ -9,6 +9,7 @@
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/start_driver.hpp"
+#include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
 #include "engine/ref.hpp"
 
@@ -22,6 +23,8 @@ class GameSession {
   GameSession(const Options& options, std::ostream& out);
 
   engine::Engine& GetEngine() { return *_engine; }
+  // The look around the conveyor, built into every load of the game scene.
+  const content::StageDescription& Stage() const { return _stage; }
   // Before each step: the frame's scripted or played input and start presses.
   void BeforeFrame();
   // After each step: whether the run has done what it was asked (levels played, or the first
@@ -31,6 +34,7 @@ class GameSession {
  private:
   const Options& _options;
   std::optional<InputScript> _script;
+  content::StageDescription _stage;
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;

@@ -39,6 +39,8 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   const AssetPaths paths(options.assetsDir);
   engine::Engine& engine = session.GetEngine();
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
+  const content::StageDescription& stage = session.Stage();
+  backend.Renderer().SetAmbient(sdl::AmbientLight{stage.ambientSky, stage.ambientGround});
   HudWriter hud;
   backend.SetOverlayWriter(
       [&hud](sdl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });

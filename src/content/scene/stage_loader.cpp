@@ -1,0 +1,190 @@
+#include "content/scene/stage_loader.hpp"
+
+#include <map>
+#include <string>
+
+#include "content/json_file.hpp"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+float FloatOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
+              float fallback) {
+  return f.HasField(object, key) ? f.Float(object[key], JsonFile::Join(at, key)) : fallback;
+}
+
+glm::vec3 Vec3Or(const JsonFile& f, const json& object, const std::string& at, const char* key,
+                 const glm::vec3& fallback) {
+  return f.HasField(object, key) ? f.Vec3(object[key], JsonFile::Join(at, key)) : fallback;
+}
+
+glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
+                  const glm::vec4& fallback) {
+  if (!f.HasField(object, key)) {
+    return fallback;
+  }
+  const json& value = object[key];
+  const std::string path = JsonFile::Join(at, key);
+  if (value.is_array() && value.size() == 3) {
+    return glm::vec4(f.Vec3(value, path), 1.0f);
+  }
+  return f.Vec4(value, path);
+}
+
+StageLook ReadLook(const JsonFile& f, const json& object, const std::string& at) {
+  StageLook look;
+  if (f.HasField(object, "shader")) {
+    look.shader = f.String(object["shader"], JsonFile::Join(at, "shader"));
+    if (look.shader != "standard" && look.shader != "unlit") {
+      f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\" or \"unlit\"");
+    }
+  }
+  look.color = ColorOr(f, object, at, "color", look.color);
+  look.emission = ColorOr(f, object, at, "emission", look.emission);
+  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
+  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
+  if (f.HasField(object, "texture")) {
+    look.texture = f.String(object["texture"], JsonFile::Join(at, "texture"));
+  }
+  if (f.HasField(object, "tiling")) {
+    look.tiling = f.Vec2(object["tiling"], JsonFile::Join(at, "tiling"));
+  }
+  return look;
+}
+
+StageLight ReadLight(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  StageLight light;
+  light.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
+  const std::string kind = f.String(f.Field(object, at, "kind"), JsonFile::Join(at, "kind"));
+  if (kind == "directional") {
+    light.kind = engine::LightKind::Directional;
+  } else if (kind == "point") {
+    light.kind = engine::LightKind::Point;
+  } else {
+    f.Fail(JsonFile::Join(at, "kind"), "expected \"directional\" or \"point\"");
+  }
+  light.position = Vec3Or(f, object, at, "position", light.position);
+  light.rotation = Vec3Or(f, object, at, "rotation", light.rotation);
+  light.color = ColorOr(f, object, at, "color", light.color);
+  light.intensity = FloatOr(f, object, at, "intensity", light.intensity);
+  light.range = FloatOr(f, object, at, "range", light.range);
+  if (f.HasField(object, "enabled")) {
+    light.enabled = f.Bool(object["enabled"], JsonFile::Join(at, "enabled"));
+  }
+  return light;
+}
+
+StageSolid ReadSolid(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  StageSolid solid;
+  solid.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
+  if (f.HasField(object, "shape")) {
+    solid.shape = f.String(object["shape"], JsonFile::Join(at, "shape"));
+    if (solid.shape != "box" && solid.shape != "cylinder" && solid.shape != "sphere") {
+      f.Fail(JsonFile::Join(at, "shape"), "expected \"box\", \"cylinder\" or \"sphere\"");
+    }
+  }
+  solid.size = f.Vec3(f.Field(object, at, "size"), JsonFile::Join(at, "size"));
+  solid.position = Vec3Or(f, object, at, "position", solid.position);
+  solid.rotation = Vec3Or(f, object, at, "rotation", solid.rotation);
+  solid.look = ReadLook(f, object, at);
+  return solid;
+}
+
+// Straight runs between the points of each line, and from a line's last point to the first
+// point of the line it hands its cases to.
+void ReadBeltSegments(const JsonFile& f, StageBelt& belt) {
+  const json& root = f.Object(f.Root(), "");
+  const json& lines = f.Object(f.Field(root, "", "lines"), "lines");
+  std::map<std::string, glm::vec3> firstPoints;
+  for (const auto& [name, line] : lines.items()) {
+    const std::string at = JsonFile::Join("lines", name.c_str());
+    const json& points = f.Array(f.Field(line, at, "points"), JsonFile::Join(at, "points"));
+    if (!points.empty()) {
+      firstPoints[name] =
+          f.Vec3(f.Field(points[0], JsonFile::Index(JsonFile::Join(at, "points"), 0), "position"),
+                 JsonFile::Index(JsonFile::Join(at, "points"), 0) + ".position");
+    }
+  }
+  for (const auto& [name, line] : lines.items()) {
+    const std::string at = JsonFile::Join("lines", name.c_str());
+    const std::string pointsAt = JsonFile::Join(at, "points");
+    const json& points = f.Array(f.Field(line, at, "points"), pointsAt);
+    std::vector<glm::vec3> positions;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const std::string pointAt = JsonFile::Index(pointsAt, i);
+      positions.push_back(
+          f.Vec3(f.Field(points[i], pointAt, "position"), JsonFile::Join(pointAt, "position")));
+    }
+    for (size_t i = 1; i < positions.size(); ++i) {
+      belt.segments.emplace_back(positions[i - 1], positions[i]);
+    }
+    if (!positions.empty() && f.HasField(line, "nextLine") && line["nextLine"].is_string()) {
+      const auto next = firstPoints.find(line["nextLine"].get<std::string>());
+      if (next != firstPoints.end()) {
+        belt.segments.emplace_back(positions.back(), next->second);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StageDescription LoadStage(const std::filesystem::path& stageFile,
+                           const std::filesystem::path& layoutFile) {
+  const JsonFile f(stageFile);
+  const json& root = f.Object(f.Root(), "");
+  StageDescription stage;
+
+  const json& ambient = f.Object(f.Field(root, "", "ambient"), "ambient");
+  stage.ambientSky = f.Vec3(f.Field(ambient, "ambient", "sky"), "ambient.sky");
+  stage.ambientGround = f.Vec3(f.Field(ambient, "ambient", "ground"), "ambient.ground");
+
+  const json& camera = f.Object(f.Field(root, "", "camera"), "camera");
+  stage.camera.position = f.Vec3(f.Field(camera, "camera", "position"), "camera.position");
+  stage.camera.lookAt = f.Vec3(f.Field(camera, "camera", "lookAt"), "camera.lookAt");
+  if (glm::length(stage.camera.lookAt - stage.camera.position) < 1e-4f) {
+    f.Fail("camera.lookAt", "expected a point away from camera.position");
+  }
+  stage.camera.fieldOfView =
+      f.Float(f.Field(camera, "camera", "fieldOfView"), "camera.fieldOfView");
+  stage.camera.nearClip = FloatOr(f, camera, "camera", "near", stage.camera.nearClip);
+  stage.camera.farClip = FloatOr(f, camera, "camera", "far", stage.camera.farClip);
+  if (!(stage.camera.nearClip > 0.0f && stage.camera.farClip > stage.camera.nearClip)) {
+    f.Fail("camera.far", "expected 0 < near < far");
+  }
+  stage.camera.background = ColorOr(f, camera, "camera", "background", stage.camera.background);
+
+  const json& xRay = f.Object(f.Field(root, "", "xRayScreen"), "xRayScreen");
+  stage.xRay.screen =
+      engine::Bounds(f.Vec3(f.Field(xRay, "xRayScreen", "center"), "xRayScreen.center"),
+                     f.Vec3(f.Field(xRay, "xRayScreen", "size"), "xRayScreen.size"));
+  stage.xRay.background = ColorOr(f, xRay, "xRayScreen", "background", stage.xRay.background);
+
+  const json& lights = f.Array(f.Field(root, "", "lights"), "lights");
+  for (size_t i = 0; i < lights.size(); ++i) {
+    stage.lights.push_back(ReadLight(f, lights[i], JsonFile::Index("lights", i)));
+  }
+
+  const json& belt = f.Object(f.Field(root, "", "belt"), "belt");
+  stage.belt.width = f.Float(f.Field(belt, "belt", "width"), "belt.width");
+  stage.belt.thickness = f.Float(f.Field(belt, "belt", "thickness"), "belt.thickness");
+  stage.belt.tile = f.Float(f.Field(belt, "belt", "tile"), "belt.tile");
+  if (stage.belt.width <= 0.0f || stage.belt.thickness <= 0.0f || stage.belt.tile <= 0.0f) {
+    f.Fail("belt", "expected a positive width, thickness and tile");
+  }
+  stage.belt.look = ReadLook(f, belt, "belt");
+
+  const json& decor = f.Array(f.Field(root, "", "decor"), "decor");
+  for (size_t i = 0; i < decor.size(); ++i) {
+    stage.decor.push_back(ReadSolid(f, decor[i], JsonFile::Index("decor", i)));
+  }
+
+  ReadBeltSegments(JsonFile(layoutFile), stage.belt);
+  return stage;
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/texture.hpp"
+
+namespace content {
+
+// Textures made in code, so the look needs no picture files. Each call makes a new texture.
+class ProceduralTextures {
+ public:
+  // Rubber belt with ribs across it, repeating along v (the direction of travel).
+  static std::shared_ptr<engine::Texture> Belt();
+  // Soft bright and dim bands along v, for the X-ray's "_MainTex".
+  static std::shared_ptr<engine::Texture> XRayBands();
+  // One bright scan band on clear, for the X-ray's "_AddTex".
+  static std::shared_ptr<engine::Texture> XRayScan();
+  // Bold diagonal hatching: what sets outlawed items apart by pattern, not colour alone.
+  static std::shared_ptr<engine::Texture> DenyHatch();
+  // Warm floor tiles with grout lines.
+  static std::shared_ptr<engine::Texture> FloorTiles();
+  // Diagonal warning stripes for the scanner's frame.
+  static std::shared_ptr<engine::Texture> WarningStripes();
+
+  // By the names the stage file uses ("belt", "xray_bands", "xray_scan", "deny_hatch",
+  // "floor_tiles", "warning_stripes"); nullptr for another name.
+  static std::shared_ptr<engine::Texture> ByName(std::string_view name);
+};
+
+}  // namespace content
