@@ -26,6 +26,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Transform;
 
   // Moves an object (and its descendants) from another scene into this one.
   void Adopt(Scene& from, GameObject& root);

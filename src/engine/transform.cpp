@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/game_object.hpp"
+#include "engine/scene.hpp"
 
 namespace engine {
 
@@ -132,6 +133,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   _parent = parent;
   if (_parent != nullptr) {
     _parent->_children.push_back(this);
+    // A child lives in its parent's scene, so it goes when that scene goes.
+    Scene& parentScene = _parent->_owner.GetScene();
+    if (&parentScene != &_owner.GetScene()) {
+      parentScene.Adopt(_owner.GetScene(), _owner);
+    }
   } else {
     _owner.OnBecomeRoot();
   }

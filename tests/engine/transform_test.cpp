@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/ref.hpp"
 
 namespace {
 
@@ -57,6 +58,21 @@ TEST(TransformTest, SwitchingOffAParentSwitchesOffItsChildrenInTheHierarchy) {
   EXPECT_FALSE(child.ActiveInHierarchy());
   parent.SetActive(true);
   EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+TEST(TransformTest, ChildTakenIntoAnotherScenesParentGoesWithThatScene) {
+  engine::Engine engine;
+  engine.RegisterScene("Main", [](engine::Engine&) {});
+  auto& keeper = engine.CreateGameObject("keeper");
+  engine.DontDestroyOnLoad(keeper);
+  auto& guest = engine.CreateGameObject("guest");
+  guest.GetTransform().SetParent(&keeper.GetTransform());
+  EXPECT_EQ(&guest.GetScene(), &engine.PersistentScene());
+  engine::Ref<engine::GameObject> guestRef = &guest;
+  engine.LoadScene("Main");
+  engine.Step(0.016f);
+  EXPECT_TRUE(guestRef) << "it moved with its parent out of the unloaded scene";
+  EXPECT_EQ(keeper.GetTransform().ChildCount(), 1);
 }
 
 }  // namespace

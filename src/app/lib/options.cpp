@@ -29,6 +29,11 @@ std::string HelpText() {
          "                      F key left|right|up|down | F start         ('#' starts a comment)\n"
          "                    without a script the level starts in frame 2\n"
          "  --screen WxH      headless screen size in pixels (default 1080x1920)\n"
+         "  --autoplay        the game plays itself: starts levels, swipes cases, restarts\n"
+         "  --levels N        with --autoplay: stop after N levels\n"
+         "  --policy P        with --autoplay: perfect (default), random or accept-all\n"
+         "  --reaction S      with --autoplay: seconds before each swipe (default 0.25)\n"
+         "  --quiet           print only one summary line per level\n"
          "  --help            show this text\n"
          "\n"
          "A headless run prints one JSON line per game event to standard output;\n"
@@ -91,6 +96,45 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.assetsDir = *v;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--quiet") {
+      o.quiet = true;
+    } else if (arg == "--levels") {
+      const std::string* v = value("a number of levels");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (!ParseNumber(*v, o.levels) || o.levels <= 0) {
+        error = "--levels: expected a positive whole number, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--policy") {
+      const std::string* v = value("perfect, random or accept-all");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      if (*v == "perfect") {
+        o.policy = Options::Policy::Perfect;
+      } else if (*v == "random") {
+        o.policy = Options::Policy::Random;
+      } else if (*v == "accept-all") {
+        o.policy = Options::Policy::AcceptAll;
+      } else {
+        error = "--policy: expected perfect, random or accept-all, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--reaction") {
+      const std::string* v = value("seconds");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      float seconds = 0.0f;
+      if (!ParseNumber(*v, seconds) || !(seconds >= 0.0f) || seconds > 60.0f) {
+        error = "--reaction: expected seconds from 0 to 60, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.reaction = seconds;
     } else if (arg == "--script") {
       const std::string* v = value("a file");
       if (v == nullptr) {
@@ -113,6 +157,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
+  }
+  if (o.autoplay && !o.script.empty()) {
+    error = "--autoplay and --script both drive the input; give one of them";
+    return std::nullopt;
+  }
+  if (!o.autoplay && (o.levels > 0)) {
+    error = "--levels needs --autoplay";
+    return std::nullopt;
   }
   return o;
 }

@@ -19,6 +19,13 @@ struct Options {
   std::filesystem::path script;
   int32_t screenWidth = 1080;
   int32_t screenHeight = 1920;
+  // The game plays itself: it starts each level, swipes every waiting case and presses the
+  // results window's button, for `levels` levels (0: until stopped by --frames).
+  bool autoplay = false;
+  int32_t levels = 0;
+  enum class Policy { Perfect, Random, AcceptAll } policy = Policy::Perfect;
+  float reaction = 0.25f;  // seconds from a case's arrival in the scanner to the swipe
+  bool quiet = false;      // print only the level summaries
 };
 
 // Parses the command line; on a bad option or value returns nothing and sets error.

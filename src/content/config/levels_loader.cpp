@@ -1,27 +1,26 @@
 #include "content/config/configuration.hpp"
 #include "content/json_file.hpp"
 
+#include <type_traits>
+
 namespace content {
 namespace {
 
-Game::SettingsValue ReadRange(const JsonFile& f, const nlohmann::json& owner,
-                              const std::string& path, const char* key) {
+// A range record with its two ends, Min not above Max.
+template <class Range>
+Range ReadRange(const JsonFile& f, const nlohmann::json& owner, const std::string& path,
+                const char* key) {
   const std::string at = JsonFile::Join(path, key);
   const auto& range = f.Field(owner, path, key);
-  Game::SettingsValue v{f.Float(f.Field(range, at, "Min"), JsonFile::Join(at, "Min")),
-                        f.Float(f.Field(range, at, "Max"), JsonFile::Join(at, "Max"))};
-  if (v.Min > v.Max) {
-    f.Fail(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
-  }
-  return v;
-}
-
-Game::SettingsValueInt ReadIntRange(const JsonFile& f, const nlohmann::json& owner,
-                                    const std::string& path, const char* key) {
-  const std::string at = JsonFile::Join(path, key);
-  const auto& range = f.Field(owner, path, key);
-  Game::SettingsValueInt v{f.Int(f.Field(range, at, "Min"), JsonFile::Join(at, "Min")),
-                           f.Int(f.Field(range, at, "Max"), JsonFile::Join(at, "Max"))};
+  auto end = [&](const char* name) {
+    const std::string endAt = JsonFile::Join(at, name);
+    if constexpr (std::is_same_v<Range, Game::SettingsValueInt>) {
+      return f.Int(f.Field(range, at, name), endAt);
+    } else {
+      return f.Float(f.Field(range, at, name), endAt);
+    }
+  };
+  const Range v{end("Min"), end("Max")};
   if (v.Min > v.Max) {
     f.Fail(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
   }
@@ -42,13 +41,14 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
     const std::string at = JsonFile::Index("Levels", i);
     const auto& level = f.Object(levels[i], at);
     Game::LevelSettings s;
-    s.Time = ReadRange(f, level, at, "Time");
-    s.BoxTotalItems = ReadIntRange(f, level, at, "BoxTotalItems");
-    s.OutlawChance = ReadRange(f, level, at, "OutlawChance");
-    s.OutlawMaxBoxInterval = ReadIntRange(f, level, at, "OutlawMaxBoxInterval");
-    s.OutlawTypesCount = ReadIntRange(f, level, at, "OutlawTypesCount");
-    s.Speed = ReadRange(f, level, at, "Speed");
-    s.BoxDistance = ReadRange(f, level, at, "BoxDistance");
+    s.Time = ReadRange<Game::SettingsValue>(f, level, at, "Time");
+    s.BoxTotalItems = ReadRange<Game::SettingsValueInt>(f, level, at, "BoxTotalItems");
+    s.OutlawChance = ReadRange<Game::SettingsValue>(f, level, at, "OutlawChance");
+    s.OutlawMaxBoxInterval =
+        ReadRange<Game::SettingsValueInt>(f, level, at, "OutlawMaxBoxInterval");
+    s.OutlawTypesCount = ReadRange<Game::SettingsValueInt>(f, level, at, "OutlawTypesCount");
+    s.Speed = ReadRange<Game::SettingsValue>(f, level, at, "Speed");
+    s.BoxDistance = ReadRange<Game::SettingsValue>(f, level, at, "BoxDistance");
     storage->Levels.push_back(s);
   }
   storage->SuccessTimeout = f.Float(f.Field(root, "", "SuccessTimeout"), "SuccessTimeout");

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ostream>
+
+#include "app/lib/options.hpp"
+#include "engine/component.hpp"
+#include "engine/input_state.hpp"
+#include "engine/random.hpp"
+#include "game/conveyor/case_data.hpp"
+#include "game/levels/level_data.hpp"
+
+namespace app {
+
+class StartDriver;
+
+// Plays the game as a player would: presses start, swipes each case that waits in the scanner
+// through the same input state a finger writes, and presses the results window's button once
+// the level is over. It lives in the scene, so every reload makes a new one.
+class AutoplayPlayer : public engine::Component {
+ public:
+  struct Tally {
+    int32_t levelsPlayed = 0;
+  };
+
+  AutoplayPlayer(engine::GameObject& owner, const Options& options, Tally& tally,
+                 std::ostream& out);
+
+  // Between two steps: writes this frame's part of a swipe, or presses start.
+  void WriteInput(int64_t frame, engine::InputState& input, StartDriver& start);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  enum class Gesture { None, Due, Pressed, Moved };
+
+  void OnLevelStarted(const Game::LevelDataPtr& data);
+  void OnLevelFinished(const Game::LevelDataPtr& data);
+  void OnAwaitPlayerDecision(Game::CaseData& data);
+  void OnPlayerDecision(bool allow);
+  void OnPlayerAnswerResult(bool isSuccess, int32_t points);
+  bool Decide(const Game::CaseData& data);
+  void PrintSummary();
+
+  const Options& _options;
+  Tally& _tally;
+  std::ostream& _out;
+  // The player's own choices must not take draws from the game's generator.
+  engine::RandomGenerator _choices;
+  bool _startPressed = false;
+  bool _restartPressed = false;
+  Gesture _gesture = Gesture::None;
+  double _swipeAt = 0.0;
+  bool _swipeAccepts = true;
+
+  Game::LevelDataPtr _level;
+  double _levelStartTime = 0.0;
+  double _levelEndTime = 0.0;
+  std::chrono::steady_clock::time_point _wallStart;
+  double _wallSeconds = 0.0;
+  int32_t _decided = 0;
+  int32_t _correct = 0;
+  int32_t _failed = 0;
+  int32_t _levelScore = 0;
+  bool _finished = false;
+};
+
+}  // namespace app

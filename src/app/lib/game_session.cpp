@@ -1,0 +1,62 @@
+#include "app/lib/game_session.hpp"
+
+#include <random>
+
+#include "app/lib/asset_paths.hpp"
+#include "content/config/configuration.hpp"
+#include "content/scene/game_scene.hpp"
+
+namespace app {
+
+GameSession::GameSession(const Options& options, std::ostream& out) : _options(options) {
+  if (!options.script.empty()) {
+    _script = InputScript::Load(options.script);
+  }
+  const AssetPaths paths(options.assetsDir);
+  content::Configuration configuration = content::LoadConfiguration(paths.Config());
+
+  engine::EngineOptions engineOptions;
+  engineOptions.store = std::make_unique<engine::FileSettingsStore>(
+      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir);
+  engineOptions.resourcesRoot = paths.Resources();
+  engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+  _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
+  _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
+
+  std::ostream* stream = options.quiet ? nullptr : &out;
+  content::RegisterGameScene(
+      *_engine, std::move(configuration), [this, stream, &out](engine::Engine& e) {
+        auto& tools = e.CreateGameObject("SessionTools");
+        _stream = tools.AddComponent<EventStream>(stream);
+        _start = tools.AddComponent<StartDriver>();
+        if (_options.autoplay) {
+          _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
+        }
+      });
+  _engine->LoadScene(content::kGameSceneName);
+}
+
+void GameSession::BeforeFrame() {
+  const int64_t next = _engine->GetTime().frameCount + 1;
+  engine::InputState& input = _engine->GetInput();
+  if (_player && _start) {
+    _player->WriteInput(next, input, *_start);
+  } else if (_script) {
+    if (_script->Apply(next, input) && _start) {
+      _start->Press();
+    }
+  } else if (!_options.autoplay && next == 2 && _start) {
+    _start->Press();
+  }
+}
+
+bool GameSession::Done() const {
+  if (_options.autoplay) {
+    // Without a level count, one level, unless a frame count bounds the run.
+    const int32_t goal = _options.levels > 0 ? _options.levels : (_options.frames == 0 ? 1 : 0);
+    return goal > 0 && _tally.levelsPlayed >= goal;
+  }
+  return _options.frames == 0 && _stream && _stream->LevelsFinished() > 0;
+}
+
+}  // namespace app

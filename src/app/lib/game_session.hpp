@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/lib/autoplay_player.hpp"
+#include "app/lib/event_stream.hpp"
+#include "app/lib/input_script.hpp"
+#include "app/lib/options.hpp"
+#include "app/lib/start_driver.hpp"
+#include "engine/engine.hpp"
+#include "engine/ref.hpp"
+
+namespace app {
+
+// One run of the game, whatever backend shows it: the engine with the stored progress, the game
+// scene, and what drives it from outside (input script, autoplay, event stream).
+class GameSession {
+ public:
+  // Throws content::ContentError for a bad asset and ScriptError for a bad script.
+  GameSession(const Options& options, std::ostream& out);
+
+  engine::Engine& GetEngine() { return *_engine; }
+  // Before each step: the frame's scripted or played input and start presses.
+  void BeforeFrame();
+  // After each step: whether the run has done what it was asked (levels played, or the first
+  // level finished when no frame count was given).
+  bool Done() const;
+
+ private:
+  const Options& _options;
+  std::optional<InputScript> _script;
+  std::unique_ptr<engine::Engine> _engine;
+  AutoplayPlayer::Tally _tally;
+  engine::Ref<EventStream> _stream;
+  engine::Ref<StartDriver> _start;
+  engine::Ref<AutoplayPlayer> _player;
+};
+
+}  // namespace app
