@@ -4,10 +4,7 @@
 
 #include "engine/render/layers.hpp"
 #include "game/cases/box_factory.hpp"
-#if __has_include("game/cases/box_items_factory.hpp")
 #include "game/cases/box_items_factory.hpp"
-#define BELTSCAN_HAS_ITEMS_FACTORY 1
-#endif
 #include "game/cases/box_view.hpp"
 #include "game/config/settings.hpp"
 #include "game/levels/random_helper.hpp"
@@ -20,9 +17,7 @@ void CaseFactory::Awake() {
   _freeCases.reserve(10);
   _matchManager = MatchManager::Instance();
   _boxFactory = BoxFactory::Instance();
-#ifdef BELTSCAN_HAS_ITEMS_FACTORY
   _boxItemsFactory = BoxItemsFactory::Instance();
-#endif
   _matchManager->PrepareXRay.Add<&CaseFactory::OnPrepareXRay>(this);
 }
 
@@ -66,20 +61,25 @@ void CaseFactory::ReturnAll() {
 }
 
 void CaseFactory::OnPrepareXRay(CaseData& data) {
-#ifdef BELTSCAN_HAS_ITEMS_FACTORY
-  _boxItemsFactory->CreateItems(data);
-#else
-  (void)data;
-#endif
+  // Items go only into cases this factory has out; any others would be views of no case.
+  if (IsOut(data)) {
+    _boxItemsFactory->CreateItems(data);
+  }
+}
+
+bool CaseFactory::IsOut(const CaseData& caseData) const {
+  for (const CaseList& active : _activeCases) {
+    if (active.index != caseData.SettingsIndex()) {
+      continue;
+    }
+    return std::find(active.cases.begin(), active.cases.end(), &caseData) != active.cases.end();
+  }
+  return false;
 }
 
 void CaseFactory::TakeBack(CaseData& caseData) {
   caseData.Deactivate();
-#ifdef BELTSCAN_HAS_ITEMS_FACTORY
   _boxItemsFactory->DestroyItems(caseData);
-#else
-  caseData.ClearItems();
-#endif
 }
 
 bool CaseFactory::TryGetFree(int32_t index, CaseData*& caseData) {

@@ -36,7 +36,9 @@ class CaseFactory : public MonoSingleton<CaseFactory> {
   void ReturnCase(CaseData& caseData);
   // Takes back every case that is out.
   void ReturnAll();
+  // Has the items factory fill the case, if it is one of this factory's cases that are out.
   void OnPrepareXRay(CaseData& data);
+  bool IsOut(const CaseData& caseData) const;
 
   // Per model, in the order the models were first made; for checks and tests.
   const std::vector<CaseList>& ActiveCases() const { return _activeCases; }

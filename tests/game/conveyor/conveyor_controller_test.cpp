@@ -138,7 +138,7 @@ TEST_F(ConveyorControllerTest, TheHandOverIgnoresWhetherTheExitLineHasRoom) {
   Game::CaseData& c = RunToWaitingCase();
   Line("Accept").SetActive(false);
   Line("Accept").AddNew(Factory().GetRandomCase());
-  Hub().OnPlayerDecision(c.BoxType() == Game::LevelItemType::Permitted);
+  Hub().OnPlayerDecision(true);
   EXPECT_GT(FramesUntilHandedOn(c), 0);
   EXPECT_EQ(Line("Accept").Queue().Count(), 2u);
 }
