@@ -150,6 +150,7 @@ void ConveyorController::CreateObject(ConveyorLine& startLine) {
   caseData.SetState(ConveyorObjectState::InQueue);
   startLine.AddNew(caseData);
   _lastQueueObject = &caseData;
+  ++_placedCases;
   _lastCreatePoint = startLine.StartPoint();
 }
 

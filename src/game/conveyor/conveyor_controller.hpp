@@ -44,6 +44,8 @@ class ConveyorController : public MonoSingleton<ConveyorController> {
   void OnObjectFinished(CaseData& boxData);
 
   bool IsActive() const { return _isActive; }
+  // Cases placed on a start line since the scene was loaded; a scene holds one level.
+  int32_t PlacedCases() const { return _placedCases; }
   float successTime() const;
   float failTime() const;
   // The gap the last placed case must open before the next one is placed.
@@ -70,6 +72,7 @@ class ConveyorController : public MonoSingleton<ConveyorController> {
   engine::Ref<MatchManager> _matchManager;
   engine::Ref<CaseFactory> _caseFactory;
   bool _isActive = false;
+  int32_t _placedCases = 0;
   SettingsValue _boxDistanceLimits;
   float _currentBoxDistance = 0.0f;
   CaseData* _waitQueueObject = nullptr;
