@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "alloc_counter.hpp"
-#include "content/config/configuration.hpp"
+#include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
 #include "game/match/match_manager.hpp"
@@ -19,7 +19,7 @@ void BM_GameFrameWithRunningLevel(benchmark::State& state) {
   engine::EngineOptions options;
   options.seed = 1;
   engine::Engine engine(std::move(options));
-  content::RegisterGameScene(engine, content::LoadConfiguration(kAssets / "config"));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
   engine.LoadScene(content::kGameSceneName);
   engine.Step(1.0f / 60);
   Game::MatchManager::Instance()->ContinueGame();

@@ -4,6 +4,7 @@
 #include "app/lib/start_driver.hpp"
 #include "engine/input.hpp"
 #include "engine/time.hpp"
+#include "game/conveyor/conveyor_controller.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
@@ -140,6 +141,7 @@ void AutoplayPlayer::PrintSummary() {
               .Add("level", _level->LevelNumber())
               .Add("time", _level->Time())
               .Add("speed", _level->Speed())
+              .Add("placed", Game::ConveyorController::Instance()->PlacedCases())
               .Add("decided", _decided)
               .Add("correct", _correct)
               .Add("failed", _failed)

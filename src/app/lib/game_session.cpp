@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/lib/asset_paths.hpp"
-#include "content/config/configuration.hpp"
+#include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
@@ -15,8 +15,8 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
     _script = InputScript::Load(options.script);
   }
   const AssetPaths paths(options.assetsDir);
-  content::Configuration configuration = content::LoadConfiguration(paths.Config());
-  _stage = content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / "game.json");
+  _stage =
+      content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
 
   engine::EngineOptions engineOptions;
   engineOptions.store = std::make_unique<engine::FileSettingsStore>(
@@ -25,10 +25,11 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
+  content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
 
   std::ostream* stream = options.quiet ? nullptr : &out;
   content::RegisterGameScene(
-      *_engine, std::move(configuration), [this, stream, &out](engine::Engine& e) {
+      *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
         content::BuildStage(e, _stage);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);

@@ -4,6 +4,8 @@
 
 #include "content/content_error.hpp"
 #include "content/models/model_reader.hpp"
+#include "engine/game_object.hpp"
+#include "engine/render/layers.hpp"
 
 namespace content {
 namespace {
@@ -35,6 +37,13 @@ void ModelLoader::LoadFolder(const fs::path& modelsFolder) {
   }
 }
 
+void ModelLoader::SetLayerBelow(engine::Transform& root, int layer) {
+  root.GetGameObject().SetLayer(layer);
+  for (engine::Transform* child : root.Children()) {
+    SetLayerBelow(*child, layer);
+  }
+}
+
 Game::BoxView& ModelLoader::LoadBox(const fs::path& file, const std::string& templatePath) {
   const ModelDescription model = ReadModel(file, ModelKind::Box);
   if (_store.Find(templatePath) != nullptr) {
@@ -53,6 +62,9 @@ Game::BoxItemView& ModelLoader::LoadItem(const fs::path& file, const std::string
                        "\" is loaded already");
   }
   Game::BoxItemView& view = _builder.BuildItem(templatePath, model);
+  // Items are seen only through the scanner: the X-ray layer is drawn by the scanner's camera
+  // alone, so outside it they stay hidden.
+  SetLayerBelow(view.GetGameObject().GetTransform(), engine::Layers::NameToLayer("xRay"));
   _itemPaths.push_back(templatePath);
   return view;
 }

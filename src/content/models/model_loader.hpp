@@ -33,6 +33,8 @@ class ModelLoader {
   void FillLookup(AssetLookup& lookup) const;
 
  private:
+  static void SetLayerBelow(engine::Transform& root, int layer);
+
   engine::TemplateStore& _store;
   ModelMaterials _materials;
   ModelBuilder _builder;

@@ -1,6 +1,10 @@
 #include "content/scene/game_scene.hpp"
 
+#include "content/scene/conveyor_builder.hpp"
+#include "game/cases/box_factory.hpp"
+#include "game/cases/box_items_factory.hpp"
 #include "game/config/settings.hpp"
+#include "game/conveyor/case_factory.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/levels/level_controller.hpp"
@@ -13,16 +17,20 @@
 
 namespace content {
 
-void RegisterGameScene(engine::Engine& engine, Configuration configuration,
+void RegisterGameScene(engine::Engine& engine, GameContent content,
                        std::function<void(engine::Engine&)> extra) {
-  engine.RegisterScene(kGameSceneName, [configuration, extra](engine::Engine& e) {
+  engine.RegisterScene(kGameSceneName, [content, extra](engine::Engine& e) {
     e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
-    configuration.ApplyTo(*e.CreateGameObject("Settings").AddComponent<Game::Settings>());
+    content.configuration.ApplyTo(*e.CreateGameObject("Settings").AddComponent<Game::Settings>());
+    BuildConveyor(e, content.conveyor);
     e.CreateGameObject("LevelController").AddComponent<Game::LevelController>();
     e.CreateGameObject("MatchManager").AddComponent<Game::MatchManager>();
     e.CreateGameObject("ControlManager").AddComponent<ControlManager>();
     e.CreateGameObject("SwipeController").AddComponent<Game::SwipeController>();
     e.CreateGameObject("ScoreController").AddComponent<Game::ScoreController>();
+    e.CreateGameObject("BoxFactory").AddComponent<Game::BoxFactory>();
+    e.CreateGameObject("BoxItemsFactory").AddComponent<Game::BoxItemsFactory>();
+    e.CreateGameObject("CaseFactory").AddComponent<Game::CaseFactory>();
     e.CreateGameObject("ConveyorController").AddComponent<Game::ConveyorController>();
     e.CreateGameObject("GameManager").AddComponent<GameManager>();
     e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();

@@ -21,25 +21,35 @@
 
 namespace sdl_test {
 
+// The OpenGL driver keeps some memory until the process ends; unloaded at SDL_Quit, that memory
+// would read as leaked to the leak checker. Pinned, it stays reachable.
+inline void PinOpenGlDriver() {
+  for (const char* library :
+       {"libEGL.so.1", "libEGL_mesa.so.0", "libGLdispatch.so.0", "libGL.so.1", "libGLX.so.0",
+        "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+  }
+  // CTest sets the driver; a direct run of the test binary gets it here.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+// Channels 0 to 1 of the bound read framebuffer, origin at the bottom left.
+inline glm::vec4 ReadPixel(int x, int y) {
+  unsigned char rgba[4] = {0, 0, 0, 0};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return glm::vec4(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.0f;
+}
+
 // An engine drawn into a hidden window of SDL's offscreen driver, and pixel reads of the result.
 class OffscreenWindowTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 64;
 
-  static void SetUpTestSuite() {
-    // The OpenGL driver keeps some memory until the process ends; unloaded at SDL_Quit, that
-    // memory would read as leaked to the leak checker. Pinned, it stays reachable.
-    for (const char* library :
-         {"libEGL.so.1", "libEGL_mesa.so.0", "libGLdispatch.so.0", "libGL.so.1", "libGLX.so.0",
-          "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-      dlopen(library, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
-    }
-  }
+  static void SetUpTestSuite() { PinOpenGlDriver(); }
 
   void SetUp() override {
-    // CTest sets the driver; a direct run of the test binary gets it here.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::EngineOptions options;
     options.seed = 7;
     engine = std::make_unique<engine::Engine>(std::move(options));
@@ -92,12 +102,7 @@ class OffscreenWindowTest : public ::testing::Test {
   void Frame() { ASSERT_TRUE(backend->RunFrame(1.0f / 60.0f)); }
 
   // Channels 0 to 1 of the drawn picture, origin at the bottom left.
-  glm::vec4 Pixel(int x, int y) const {
-    unsigned char rgba[4] = {0, 0, 0, 0};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return glm::vec4(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.0f;
-  }
+  glm::vec4 Pixel(int x, int y) const { return ReadPixel(x, y); }
   glm::vec4 Center() const { return Pixel(kWidth / 2, kHeight / 2); }
 
   std::unique_ptr<engine::Engine> engine;

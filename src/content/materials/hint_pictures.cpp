@@ -1,0 +1,128 @@
+#include "content/materials/hint_pictures.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "content/models/model_loader.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "game/cases/box_item_view.hpp"
+
+namespace content {
+namespace {
+
+constexpr const char* kHintPrefix = "hints/";
+constexpr const char* kItemPrefix = "items/";
+constexpr int kMargin = 4;
+
+// Which axes of the model span the picture (u across, v up) and which one faces the viewer.
+struct View {
+  int u;
+  int v;
+  int depth;
+};
+
+View ViewAcross(const glm::vec3& size) {
+  int axes[3] = {0, 1, 2};
+  std::sort(axes, axes + 3, [&](int a, int b) { return size[a] > size[b]; });
+  return View{axes[0], axes[1], axes[2]};
+}
+
+float Edge(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> HintPictures::Find(const std::string& name) {
+  for (const auto& [pictureName, picture] : _pictures) {
+    if (pictureName == name) {
+      return picture;
+    }
+  }
+  if (name.rfind(kHintPrefix, 0) != 0) {
+    return nullptr;
+  }
+  const engine::Ref<Game::BoxItemView> model =
+      _models.FindItem(kItemPrefix + name.substr(std::char_traits<char>::length(kHintPrefix)));
+  if (!model) {
+    return nullptr;
+  }
+  _pictures.emplace_back(name, Draw(*model, name));
+  return _pictures.back().second;
+}
+
+void HintPictures::FillLookup(AssetLookup& lookup) {
+  lookup.texture = [this](const std::string& name) { return Find(name); };
+}
+
+std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& model,
+                                                    const std::string& name) {
+  auto picture = std::make_shared<engine::Texture>(name, kSize, kSize);
+  picture->Fill(glm::vec4(0.0f));
+  const engine::MeshRenderer* renderer = model.MeshRenderer();
+  if (renderer == nullptr || renderer->GetMesh() == nullptr) {
+    return picture;
+  }
+  const engine::Mesh& mesh = *renderer->GetMesh();
+  const glm::vec3 low = mesh.LocalBounds().Min();
+  const glm::vec3 size = mesh.LocalBounds().Size();
+  const View view = ViewAcross(size);
+  const float span = std::max(size[view.u], size[view.v]);
+  if (span <= 0.0f) {
+    return picture;
+  }
+  // Fit the larger extent into the picture inside its margin, centred on the other one.
+  const float scale = static_cast<float>(kSize - 2 * kMargin) / span;
+  const glm::vec2 offset(0.5f * (kSize - size[view.u] * scale),
+                         0.5f * (kSize - size[view.v] * scale));
+  auto project = [&](const glm::vec3& p) {
+    return glm::vec2((p[view.u] - low[view.u]) * scale, (p[view.v] - low[view.v]) * scale) + offset;
+  };
+  std::vector<float> depth(kSize * kSize, -std::numeric_limits<float>::max());
+  const auto& vertices = mesh.Vertices();
+  const auto& indices = mesh.Indices();
+  for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+    const engine::SubMesh& sub = mesh.SubMeshes()[static_cast<size_t>(slot)];
+    const auto& material = renderer->SharedMaterial(std::min(slot, renderer->MaterialCount() - 1));
+    glm::vec4 color = material ? material->Color() : glm::vec4(1.0f);
+    color.a = 1.0f;
+    for (uint32_t i = sub.indexStart; i + 2 < sub.indexStart + sub.indexCount; i += 3) {
+      const glm::vec3& a3 = vertices[indices[i]];
+      const glm::vec3& b3 = vertices[indices[i + 1]];
+      const glm::vec3& c3 = vertices[indices[i + 2]];
+      const glm::vec2 a = project(a3), b = project(b3), c = project(c3);
+      const float area = Edge(a, b, c);
+      if (std::abs(area) < 1e-6f) {
+        continue;
+      }
+      const int x0 = std::max(0, static_cast<int>(std::min({a.x, b.x, c.x})));
+      const int x1 = std::min(kSize - 1, static_cast<int>(std::max({a.x, b.x, c.x})));
+      const int y0 = std::max(0, static_cast<int>(std::min({a.y, b.y, c.y})));
+      const int y1 = std::min(kSize - 1, static_cast<int>(std::max({a.y, b.y, c.y})));
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+          const float wa = Edge(b, c, p) / area;
+          const float wb = Edge(c, a, p) / area;
+          const float wc = 1.0f - wa - wb;
+          if (wa < 0.0f || wb < 0.0f || wc < 0.0f) {
+            continue;
+          }
+          // The part nearest the viewer (largest depth) shows.
+          const float z = wa * a3[view.depth] + wb * b3[view.depth] + wc * c3[view.depth];
+          float& stored = depth[static_cast<size_t>(y * kSize + x)];
+          if (z > stored) {
+            stored = z;
+            picture->SetPixel(x, y, color);
+          }
+        }
+      }
+    }
+  }
+  return picture;
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#include "content/scene/game_content.hpp"
+
+#include "content/materials/hint_pictures.hpp"
+#include "content/materials/material_library.hpp"
+#include "content/models/model_loader.hpp"
+#include "content/scene/conveyor_layout_loader.hpp"
+#include "engine/template_store.hpp"
+
+namespace content {
+
+GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder) {
+  GameContent content;
+  content.templates = std::make_shared<engine::TemplateStore>(engine);
+  content.models = std::make_shared<ModelLoader>(*content.templates);
+  content.models->LoadFolder(assetsFolder / "models");
+  content.materials = std::make_shared<MaterialLibrary>();
+  content.pictures = std::make_shared<HintPictures>(*content.models);
+  AssetLookup lookup;
+  content.models->FillLookup(lookup);
+  content.materials->FillLookup(lookup);
+  content.pictures->FillLookup(lookup);
+  content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
+  content.conveyor = LoadConveyorLayout(assetsFolder / "scene" / kGameSceneFile);
+  return content;
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "content/config/configuration.hpp"
+#include "content/scene/conveyor_layout.hpp"
+
+namespace engine {
+class Engine;
+class TemplateStore;
+}  // namespace engine
+
+namespace content {
+
+class HintPictures;
+class MaterialLibrary;
+class ModelLoader;
+
+// What the game scene is built from: the configuration with its models, materials and pictures
+// resolved, and the conveyor layout. Copies share the templates and materials, which stay for
+// the engine's life.
+struct GameContent {
+  Configuration configuration;
+  ConveyorLayout conveyor;
+  std::shared_ptr<engine::TemplateStore> templates;
+  std::shared_ptr<ModelLoader> models;
+  std::shared_ptr<MaterialLibrary> materials;
+  std::shared_ptr<HintPictures> pictures;
+};
+
+// File of the game scene inside the scene folder.
+inline constexpr const char* kGameSceneFile = "game.json";
+
+// Reads an assets folder (config/, models/, scene/): the models become templates of a new store
+// of engine. Throws ContentError naming the file and the place for anything it cannot use.
+GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder);
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "game/conveyor/case_mover.hpp"
+
+#include "game/cases/box_view.hpp"
+#include "game/conveyor/path_point.hpp"
+#include "game/conveyor/vector_rules.hpp"
+
+namespace Game {
+
+CaseMover::CaseMover(BoxView* boxView) {
+  if (boxView != nullptr) {
+    _transform = &boxView->GetGameObject();
+    _instancePoint = boxView->instancePoint;
+  }
+}
+
+void CaseMover::SetCurrentPoint(PathPoint* point) {
+  _currentPoint = point;
+  if (point != nullptr) {
+    SetPosition(point->Position());
+  }
+}
+
+void CaseMover::SetTarget(PathPoint* target) {
+  _target = target;
+}
+
+glm::vec3 CaseMover::InstanceOffset() const {
+  const engine::GameObject* point = _instancePoint.Get();
+  return point != nullptr ? point->GetTransform().LocalPosition() : glm::vec3(0.0f);
+}
+
+glm::vec3 CaseMover::Position() const {
+  const engine::GameObject* object = _transform.Get();
+  const glm::vec3 own = object != nullptr ? object->GetTransform().Position() : glm::vec3(0.0f);
+  return own + InstanceOffset();
+}
+
+glm::vec3 CaseMover::TargetPosition() const {
+  const PathPoint* target = _target.Get();
+  return target != nullptr ? target->Position() : Position();
+}
+
+void CaseMover::SetPosition(const glm::vec3& position) {
+  if (engine::GameObject* object = _transform.Get()) {
+    object->GetTransform().SetPosition(position - InstanceOffset());
+  }
+}
+
+void CaseMover::Move(float speed) {
+  PathPoint* target = _target.Get();
+  if (target == nullptr) {
+    return;
+  }
+  const glm::vec3 position = Position();
+  const glm::vec3 direction = VectorRules::Normalized(target->Position() - position);
+  const glm::vec3 next = position + direction * speed;
+  // The target is read again: it may be a moving object.
+  const glm::vec3 nextDirection = VectorRules::Normalized(target->Position() - next);
+  SetPosition(next);
+  if (VectorRules::Equal(nextDirection, direction)) {
+    return;
+  }
+  SetPosition(target->Position());
+  Finished.Invoke();
+}
+
+}  // namespace Game

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunGame(const std::string& args) {
+  const std::string command = std::string(BELTSCAN_BINARY) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 65536> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    out.append(buffer.data(), n);
+  }
+  EXPECT_EQ(pclose(pipe), 0) << args;
+  return out;
+}
+
+std::vector<nlohmann::json> Lines(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(nlohmann::json::parse(line));
+  }
+  return lines;
+}
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = fs::temp_directory_path() /
+           ("beltscan-autoplay-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(data);
+  }
+  void TearDown() override { fs::remove_all(data); }
+  std::string Args(const std::string& rest, const std::string& folder = "d") {
+    return "--headless --autoplay --seed 7 --data-dir " + (data / folder).string() + " " + rest;
+  }
+  fs::path data;
+};
+
+TEST_F(AutoplayTest, PerfectPlayGetsEveryCaseRightAndStoresTheProgress) {
+  const auto lines = Lines(RunGame(Args("--levels 20 --policy perfect --quiet")));
+  ASSERT_EQ(lines.size(), 20u);
+  int64_t sum = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& s = lines[i];
+    EXPECT_EQ(s["event"], "LevelSummary");
+    EXPECT_EQ(s["level"], static_cast<int>(i) + 1);
+    EXPECT_GT(s["decided"].get<int>(), 0);
+    EXPECT_EQ(s["failed"], 0) << s.dump();
+    EXPECT_EQ(s["correct"], s["decided"]);
+    EXPECT_LE(s["decided"].get<int>(), s["placed"].get<int>());
+    sum += s["levelScore"].get<int64_t>();
+    EXPECT_EQ(s["money"].get<int64_t>(), sum);
+  }
+  std::ifstream prefs(data / "d" / "prefs.json");
+  const auto stored = nlohmann::json::parse(prefs);
+  EXPECT_EQ(stored["CurrentLevel"], 20);
+  EXPECT_EQ(stored["Money"].get<int64_t>(), sum);
+}
+
+TEST_F(AutoplayTest, AcceptingEverythingFailsExactlyTheCasesWithOutlawedItems) {
+  const auto lines = Lines(RunGame(Args("--levels 4 --policy accept-all")));
+  int outlawCases = 0;
+  int summaries = 0;
+  for (const auto& line : lines) {
+    if (line["event"] == "AwaitPlayerDecision") {
+      outlawCases += line["BoxType"] == "Outlaw" ? 1 : 0;
+    } else if (line["event"] == "PlayerDecision") {
+      EXPECT_EQ(line["allow"], true);
+    } else if (line["event"] == "LevelSummary") {
+      ++summaries;
+      EXPECT_EQ(line["failed"], outlawCases) << line.dump();
+      EXPECT_GT(line["correct"].get<int>(), 0);
+      outlawCases = 0;
+    }
+  }
+  EXPECT_EQ(summaries, 4);
+}
+
+TEST_F(AutoplayTest, SameSeedSameBytesApartFromTheWallClock) {
+  const std::regex wall("\"wallSeconds\":[^}]*");
+  const std::string a =
+      std::regex_replace(RunGame(Args("--levels 2 --policy random", "a")), wall, "");
+  const std::string b =
+      std::regex_replace(RunGame(Args("--levels 2 --policy random", "b")), wall, "");
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("\"event\":\"PlayerAnswerResult\""), std::string::npos);
+}
+
+}  // namespace

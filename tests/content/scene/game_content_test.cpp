@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content_error.hpp"
+#include "content/scene/game_content.hpp"
+#include "content/scene/game_scene.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
+#include "game/cases/box_view.hpp"
+#include "game/conveyor/case_factory.hpp"
+#include "game/conveyor/path_settings.hpp"
+#include "game/core/update_manager.hpp"
+#include "game/levels/level_controller.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets";
+
+int OpaquePixels(const engine::Texture& texture) {
+  int count = 0;
+  for (int y = 0; y < texture.Height(); ++y) {
+    for (int x = 0; x < texture.Width(); ++x) {
+      count += texture.GetPixel(x, y).a > 0.5f ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST(GameContentTest, TheShippedAssetsResolveEveryTemplateMaterialAndPicture) {
+  engine::Engine engine;
+  const content::GameContent c = content::LoadGameContent(engine, kAssets);
+  for (const auto& box : c.configuration.boxes->BoxSettings) {
+    EXPECT_TRUE(box.Model) << box.Name;
+  }
+  const auto& xray = c.configuration.boxes->XRayMaterial;
+  ASSERT_NE(xray, nullptr);
+  EXPECT_EQ(xray->Shader(), engine::ShaderKind::XRay);
+  EXPECT_TRUE(xray->HasTexture("_MainTex"));
+  EXPECT_TRUE(xray->HasTexture("_AddTex"));
+  const auto& items = *c.configuration.itemTypes;
+  EXPECT_NE(items.XRayMaterial, nullptr);
+  EXPECT_NE(items.XRayDenyMaterial, nullptr);
+  EXPECT_NE(items.XRayMaterial, items.XRayDenyMaterial) << "outlawed items look different";
+  ASSERT_NE(items.OutlineMaterial, nullptr);
+  EXPECT_EQ(items.OutlineMaterial->Shader(), engine::ShaderKind::Outline);
+  for (const auto& type : items.ItemTypes) {
+    ASSERT_FALSE(type.Templates.empty()) << type.Name;
+    EXPECT_TRUE(type.Templates[0]) << type.Name;
+    ASSERT_NE(type.HintImage, nullptr) << type.Name;
+    // The silhouette fills a fair part of the picture but not all of it.
+    const int opaque = OpaquePixels(*type.HintImage);
+    EXPECT_GT(opaque, 64 * 64 / 20) << type.Name;
+    EXPECT_LT(opaque, 64 * 64) << type.Name;
+  }
+}
+
+TEST(GameContentTest, AMissingSceneFileStopsTheLoad) {
+  const fs::path copy = fs::temp_directory_path() / "beltscan-content-missing-scene";
+  fs::remove_all(copy);
+  fs::create_directories(copy);
+  fs::copy(kAssets / "config", copy / "config", fs::copy_options::recursive);
+  fs::copy(kAssets / "models", copy / "models", fs::copy_options::recursive);
+  engine::Engine engine;
+  try {
+    content::LoadGameContent(engine, copy);
+    ADD_FAILURE() << "loaded without a scene file";
+  } catch (const content::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("game.json"), std::string::npos) << e.what();
+  }
+  fs::remove_all(copy);
+}
+
+TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
+  engine::EngineOptions options;
+  options.seed = 21;
+  engine::Engine engine(std::move(options));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+  engine.LoadScene(content::kGameSceneName);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(Game::PathSettings::Instance()->Lines.size(), 6u);
+  Game::LevelController::Instance()->StartLevel();
+  for (int i = 0; i < 600; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  const Game::CaseFactory& factory = *Game::CaseFactory::Instance();
+  size_t out = 0;
+  size_t withItems = 0;
+  for (const auto& list : factory.ActiveCases()) {
+    out += list.cases.size();
+    for (const Game::CaseData* c : list.cases) {
+      withItems += c->Items().empty() ? 0 : 1;
+    }
+  }
+  EXPECT_GT(out, 2u);
+  EXPECT_GE(withItems, 1u) << "the case in the scanner was filled";
+  UpdateManager::UpdateThis.Clear();
+}
+
+}  // namespace
