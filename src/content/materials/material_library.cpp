@@ -37,7 +37,7 @@ MaterialLibrary::MaterialLibrary() {
   // The body keeps the outlawed colour; the ring around it is the highlight.
   auto outline = Make(engine::ShaderKind::Outline, "outline", {1.0f, 0.3f, 0.2f, 1.0f});
   outline->SetColor("_OutlineColor", {1.0f, 0.85f, 0.1f, 1.0f});
-  outline->SetFloat("_OutlineWidth", 0.03f);
+  outline->SetFloat("_OutlineWidth", 0.05f);
   _materials.emplace_back("outline", outline);
 }
 

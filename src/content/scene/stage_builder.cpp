@@ -79,11 +79,9 @@ void BuildCameras(engine::Engine& e, const StageDescription& stage) {
   main->SetClearFlags(engine::CameraClear::SolidColor);
   main->SetCullingMask(engine::Layers::kEverything & ~engine::Layers::MaskOf(xRayLayer));
 
-  // A child of the main camera, so it always stands where the main camera stands.
-  auto& xRayObject = e.CreateGameObject("XRay Camera", &mainObject.GetTransform());
+  auto& xRayObject = e.CreateGameObject("XRay Camera");
   auto* xRay = xRayObject.AddComponent<engine::Camera>();
   xRay->SetDepth(main->Depth() + 1.0f);
-  xRay->SetFieldOfView(stage.camera.fieldOfView);
   xRay->SetNearClipPlane(stage.camera.nearClip);
   xRay->SetFarClipPlane(stage.camera.farClip);
   xRay->SetBackgroundColor(stage.xRay.background);
@@ -91,7 +89,8 @@ void BuildCameras(engine::Engine& e, const StageDescription& stage) {
   xRay->SetCullingMask(engine::Layers::MaskOf(xRayLayer));
   // Nothing shows until the first late step has placed the screen.
   xRay->SetScreenRect(glm::vec4(0.0f));
-  xRayObject.AddComponent<XRayScreen>()->Init(stage.xRay.screen);
+  xRayObject.AddComponent<XRayScreen>()->Init(stage.xRay.screen, stage.xRay.focus,
+                                              stage.xRay.height, stage.xRay.fieldOfView);
 }
 
 void BuildLights(engine::Engine& e, const StageDescription& stage) {

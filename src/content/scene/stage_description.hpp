@@ -20,10 +20,14 @@ struct StageCamera {
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
-// The scanner's screen: the part of the picture where the X-ray view is shown, the screen
-// rectangle around this box as the main camera sees it.
+// The scanner's screen: the X-ray view, seen from height straight above focus (where a case
+// waits for the player), is shown in the rectangle that the screen box covers in the main
+// camera's picture.
 struct StageXRay {
   engine::Bounds screen;
+  glm::vec3 focus{0.0f};
+  float height = 4.0f;
+  float fieldOfView = 30.0f;
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
 };
 

@@ -163,6 +163,10 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
       engine::Bounds(f.Vec3(f.Field(xRay, "xRayScreen", "center"), "xRayScreen.center"),
                      f.Vec3(f.Field(xRay, "xRayScreen", "size"), "xRayScreen.size"));
   stage.xRay.background = ColorOr(f, xRay, "xRayScreen", "background", stage.xRay.background);
+  stage.xRay.fieldOfView = FloatOr(f, xRay, "xRayScreen", "fieldOfView", stage.xRay.fieldOfView);
+  if (!(stage.xRay.fieldOfView > 1.0f && stage.xRay.fieldOfView < 170.0f)) {
+    f.Fail("xRayScreen.fieldOfView", "expected degrees between 1 and 170");
+  }
 
   const json& lights = f.Array(f.Field(root, "", "lights"), "lights");
   for (size_t i = 0; i < lights.size(); ++i) {

@@ -7,16 +7,23 @@
 
 namespace content {
 
+void XRayScreen::Init(const engine::Bounds& screen, const glm::vec3& focus, float height,
+                      float fieldOfView) {
+  _screen = screen;
+  _fieldOfView = fieldOfView;
+  engine::Transform& t = GetTransform();
+  t.SetPosition(focus + glm::vec3(0.0f, height, 0.0f));
+  // The far end of the scanner at the top of the picture, as the main camera shows it.
+  t.LookAt(focus, glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
 void XRayScreen::LateUpdate() {
   auto* camera = GetGameObject().GetComponent<engine::Camera>();
   const engine::Camera* main = engine::Camera::Main();
   if (camera == nullptr || main == nullptr || main == camera) {
     return;
   }
-  camera->SetFieldOfView(main->FieldOfView());
-  camera->SetNearClipPlane(main->NearClipPlane());
-  camera->SetFarClipPlane(main->FarClipPlane());
-  camera->SetPixelSize(main->PixelWidth(), main->PixelHeight());
+  camera->SetFieldOfView(_fieldOfView);
   const glm::vec3 min = _screen.Min();
   const glm::vec3 max = _screen.Max();
   glm::vec2 low(1.0f);

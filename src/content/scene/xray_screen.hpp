@@ -5,14 +5,15 @@
 
 namespace content {
 
-// Keeps the X-ray camera (on this object, a child of the main camera) looking exactly as the
-// main camera does, and limits it to the screen rectangle around the scanner's box, so the X-ray
-// layer shows only inside the scanner.
+// The scanner's screen: keeps the X-ray camera on this object hovering over the scanner, looking
+// straight down into it, and shows its picture in the rectangle that the scanner's box covers
+// in the main camera's view, so the X-ray layer shows only on the scanner.
 class XRayScreen : public engine::Component {
  public:
   using Component::Component;
 
-  void Init(const engine::Bounds& screen) { _screen = screen; }
+  // The X-ray camera stands height above focus, looking down at it with fieldOfView degrees.
+  void Init(const engine::Bounds& screen, const glm::vec3& focus, float height, float fieldOfView);
   const engine::Bounds& Screen() const { return _screen; }
 
  protected:
@@ -20,6 +21,7 @@ class XRayScreen : public engine::Component {
 
  private:
   engine::Bounds _screen;
+  float _fieldOfView = 30.0f;
 };
 
 }  // namespace content

@@ -44,6 +44,15 @@ void Camera::SetPixelSize(int width, int height) {
   }
 }
 
+glm::ivec4 Camera::ScreenRectPixels(glm::ivec2 targetSize) const {
+  const glm::vec4 rect = glm::clamp(_screenRect, glm::vec4(0.0f), glm::vec4(1.0f));
+  const glm::vec2 size(targetSize);
+  const glm::ivec2 low(glm::floor(glm::vec2(rect.x, rect.y) * size));
+  const glm::ivec2 high(glm::ceil(glm::vec2(rect.x + rect.z, rect.y + rect.w) * size));
+  const glm::ivec2 extent = glm::max(glm::min(high, targetSize) - low, glm::ivec2(0));
+  return glm::ivec4(low, extent);
+}
+
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = GetTransform();
   const glm::mat4 world =

@@ -48,10 +48,12 @@ class Camera : public Component {
   float Depth() const { return _depth; }
   void SetDepth(float depth) { _depth = depth; }
   // The part of the target it draws into, (x, y, width, height) as fractions from the bottom
-  // left. The projection stays that of the whole target, so the picture inside lines up with a
-  // full-target camera at the same place; only what lies outside the rectangle is left alone.
+  // left: its whole picture is fitted into that rectangle (the backend gives it the rectangle's
+  // pixel size, so the aspect follows), and the rest of the target is left alone.
   glm::vec4 ScreenRect() const { return _screenRect; }
   void SetScreenRect(const glm::vec4& rect) { _screenRect = rect; }
+  // The rectangle's pixels inside a target of targetSize: its lower left corner and its size.
+  glm::ivec4 ScreenRectPixels(glm::ivec2 targetSize) const;
   int PixelWidth() const { return _pixelWidth; }
   int PixelHeight() const { return _pixelHeight; }
   void SetPixelSize(int width, int height);

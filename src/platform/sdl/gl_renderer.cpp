@@ -158,17 +158,14 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
 }
 
 void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
-  camera.SetPixelSize(size.x, size.y);
-  const glm::vec4 rect = glm::clamp(camera.ScreenRect(), glm::vec4(0.0f), glm::vec4(1.0f));
-  const glm::vec2 sizeF(size);
-  const glm::ivec2 low(glm::floor(glm::vec2(rect.x, rect.y) * sizeF));
-  const glm::ivec2 high(glm::ceil(glm::vec2(rect.x + rect.z, rect.y + rect.w) * sizeF));
-  const glm::ivec2 extent = glm::max(glm::min(high, size) - low, glm::ivec2(0));
-  if (extent.x == 0 || extent.y == 0) {
+  const glm::ivec4 rect = camera.ScreenRectPixels(size);
+  if (rect.z == 0 || rect.w == 0) {
     return;
   }
+  camera.SetPixelSize(rect.z, rect.w);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(low.x, low.y, extent.x, extent.y);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
   GLbitfield clear = 0;
   switch (camera.ClearFlags()) {
     case engine::CameraClear::Skybox:

@@ -83,7 +83,8 @@ bool WindowBackend::RunFrame(float fixedStep) {
   _lastCounter = now;
   // Cameras made last frame learn the picture's size before anything reads their aspect.
   for (engine::Camera* camera : engine::Camera::AllCameras()) {
-    camera->SetPixelSize(_size.x, _size.y);
+    const glm::ivec4 rect = camera->ScreenRectPixels(_size);
+    camera->SetPixelSize(rect.z, rect.w);
   }
   _engine.Step(fixedStep > 0.0f ? fixedStep : std::min(realDelta, 0.25f));
   return true;

@@ -75,6 +75,23 @@ class GameWindowTest : public ::testing::Test {
     return glm::ivec2(glm::round(glm::vec2(main->WorldToScreenPoint(world))));
   }
 
+  static const engine::Camera* XRayCamera() {
+    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+      if (camera != engine::Camera::Main()) {
+        return camera;
+      }
+    }
+    return nullptr;
+  }
+
+  // Where the scanner's screen shows a point, in pixels of the window from the bottom left.
+  static glm::ivec2 OnScanner(const glm::vec3& world) {
+    const engine::Camera* xRay = XRayCamera();
+    const glm::ivec4 rect = xRay->ScreenRectPixels({540, 960});
+    return glm::ivec2(rect.x, rect.y) +
+           glm::ivec2(glm::round(glm::vec2(xRay->WorldToScreenPoint(world))));
+  }
+
   // Sum of the colours of a square of pixels around a point.
   static glm::vec3 Patch(glm::ivec2 center, int radius) {
     glm::vec3 sum(0.0f);
@@ -102,7 +119,7 @@ TEST_F(GameWindowTest, CaseInTheScannerShowsInXRayBlueWithItsOutlawedItemInTheDe
   Frame();
 
   // The X-ray twin: see-through blue over the scanner's dark screen.
-  const glm::ivec2 twin = OnScreen(waiting->XRayBoxView()->MeshRenderer()->WorldBounds().Center());
+  const glm::ivec2 twin = OnScanner(waiting->XRayBoxView()->MeshRenderer()->WorldBounds().Center());
   const glm::vec3 blue = Patch(twin, 3) / 49.0f;
   EXPECT_GT(blue.b, 0.35f);
   EXPECT_GT(blue.b, blue.r + 0.2f);
@@ -113,7 +130,7 @@ TEST_F(GameWindowTest, CaseInTheScannerShowsInXRayBlueWithItsOutlawedItemInTheDe
       continue;
     }
     ++outlawed;
-    const glm::ivec2 at = OnScreen(item.BoxItemView()->MeshRenderer()->WorldBounds().Center());
+    const glm::ivec2 at = OnScanner(item.BoxItemView()->MeshRenderer()->WorldBounds().Center());
     // Thin items cover a few pixels only: one reddish pixel near the centre is enough.
     bool deny = false;
     for (int y = -2; y <= 2 && !deny; ++y) {
@@ -148,12 +165,7 @@ TEST_F(GameWindowTest, ItemsAreHiddenOutsideTheScanner) {
   const engine::Camera* main = engine::Camera::Main();
   // The main camera does not draw the items; only the scanner's camera does, in its rectangle.
   EXPECT_FALSE(item->IsVisibleTo(*main));
-  const engine::Camera* xRay = nullptr;
-  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
-    if (camera != main) {
-      xRay = camera;
-    }
-  }
+  const engine::Camera* xRay = XRayCamera();
   ASSERT_NE(xRay, nullptr);
   EXPECT_TRUE(item->IsVisibleTo(*xRay));
   const glm::vec4 rect = xRay->ScreenRect();

@@ -67,9 +67,14 @@ TEST_F(GlRendererTest, ScreenRectLimitsWhereACameraClearsAndDraws) {
   half.SetDepth(1.0f);
   half.SetBackgroundColor(kRed);
   half.SetScreenRect({0.0f, 0.0f, 0.5f, 1.0f});
+  half.SetCullingMask(engine::Layers::MaskOf(5));
+  AddBox("seen by half", {0, 0, 0}, Flat(kGreen), glm::vec3(0.5f)).GetGameObject().SetLayer(5);
   Frame();
-  EXPECT_TRUE(Near(Pixel(5, 32), kRed));
+  EXPECT_TRUE(Near(Pixel(2, 32), kRed));
   EXPECT_TRUE(Near(Pixel(58, 32), kBlue));
+  // Its whole picture fits the rectangle: what it looks at sits in the rectangle's middle.
+  EXPECT_TRUE(Near(Pixel(16, 32), kGreen));
+  EXPECT_FLOAT_EQ(half.Aspect(), 0.5f);
 }
 
 TEST_F(GlRendererTest, NoClearAndEmptyMaskKeepsTheLastPicture) {
