@@ -163,6 +163,11 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
       engine::Bounds(f.Vec3(f.Field(xRay, "xRayScreen", "center"), "xRayScreen.center"),
                      f.Vec3(f.Field(xRay, "xRayScreen", "size"), "xRayScreen.size"));
   stage.xRay.background = ColorOr(f, xRay, "xRayScreen", "background", stage.xRay.background);
+  stage.xRay.focus = f.Vec3(f.Field(xRay, "xRayScreen", "focus"), "xRayScreen.focus");
+  stage.xRay.height = f.Float(f.Field(xRay, "xRayScreen", "height"), "xRayScreen.height");
+  if (stage.xRay.height <= 0.0f) {
+    f.Fail("xRayScreen.height", "expected a height above the focus (greater than 0)");
+  }
   stage.xRay.fieldOfView = FloatOr(f, xRay, "xRayScreen", "fieldOfView", stage.xRay.fieldOfView);
   if (!(stage.xRay.fieldOfView > 1.0f && stage.xRay.fieldOfView < 170.0f)) {
     f.Fail("xRayScreen.fieldOfView", "expected degrees between 1 and 170");

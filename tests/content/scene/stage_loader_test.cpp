@@ -1,0 +1,105 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/content_error.hpp"
+#include "content/scene/stage_loader.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kScene = fs::path(BELTSCAN_ASSETS) / "scene";
+
+json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+TEST(StageLoaderTest, ShippedStageFramesTheScannerWhereCasesWait) {
+  const content::StageDescription stage =
+      content::LoadStage(kScene / "stage.json", kScene / "game.json");
+  // The layout's last scanner point is where a case waits for the player.
+  const json layout = ReadJson(kScene / "game.json");
+  const std::string scanner = layout["pathSettings"]["XRayLine"];
+  const json& last = layout["lines"][scanner]["points"].back();
+  const glm::vec3 waits(last["position"][0], last["position"][1], last["position"][2]);
+  EXPECT_TRUE(stage.xRay.screen.Contains(waits));
+  EXPECT_LT(
+      glm::length(glm::vec2(stage.xRay.focus.x, stage.xRay.focus.z) - glm::vec2(waits.x, waits.z)),
+      0.5f);
+  EXPECT_FALSE(stage.lights.empty());
+  EXPECT_FALSE(stage.decor.empty());
+}
+
+TEST(StageLoaderTest, BeltsRunAlongEveryLineAndIntoTheNextLine) {
+  const content::StageDescription stage =
+      content::LoadStage(kScene / "stage.json", kScene / "game.json");
+  const json layout = ReadJson(kScene / "game.json");
+  size_t expected = 0;
+  for (const auto& [name, line] : layout["lines"].items()) {
+    expected += line["points"].size() - 1;
+    if (line.contains("nextLine") && line["nextLine"].is_string()) {
+      ++expected;
+    }
+  }
+  EXPECT_EQ(stage.belt.segments.size(), expected);
+}
+
+struct BrokenStage {
+  const char* name;
+  std::function<void(json&)> change;
+  const char* place;
+};
+
+class BrokenStageTest : public ::testing::TestWithParam<BrokenStage> {};
+
+TEST_P(BrokenStageTest, StopsWithTheFileAndThePlace) {
+  json stage = ReadJson(kScene / "stage.json");
+  GetParam().change(stage);
+  const fs::path file = fs::temp_directory_path() /
+                        ("beltscan-stage-" + std::to_string(getpid()) + GetParam().name + ".json");
+  std::ofstream(file) << stage.dump();
+  try {
+    content::LoadStage(file, kScene / "game.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const content::ContentError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(file.filename().string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().place), std::string::npos) << message;
+  }
+  fs::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenStageTest,
+    ::testing::Values(
+        BrokenStage{"NoCamera", [](json& s) { s.erase("camera"); }, "camera"},
+        BrokenStage{"LookAtItself",
+                    [](json& s) { s["camera"]["lookAt"] = s["camera"]["position"]; },
+                    "camera.lookAt"},
+        BrokenStage{"NearBeyondFar", [](json& s) { s["camera"]["near"] = 200; }, "camera.far"},
+        BrokenStage{"FlatBelt", [](json& s) { s["belt"]["width"] = 0; }, "belt"},
+        BrokenStage{"UnknownLight", [](json& s) { s["lights"][0]["kind"] = "spot"; },
+                    "lights[0].kind"},
+        BrokenStage{"UnknownShape", [](json& s) { s["decor"][1]["shape"] = "torus"; },
+                    "decor[1].shape"},
+        BrokenStage{"UnknownShader", [](json& s) { s["decor"][0]["shader"] = "glass"; },
+                    "decor[0].shader"},
+        BrokenStage{"ScreenCameraOnTheFloor", [](json& s) { s["xRayScreen"]["height"] = 0; },
+                    "xRayScreen.height"},
+        BrokenStage{"ColourOfTwoChannels",
+                    [](json& s) {
+                      s["decor"][0]["color"] = {1, 1};
+                    },
+                    "decor[0].color"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
