@@ -121,10 +121,13 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   }
   GatherLights();
   _cameras.assign(engine::Camera::AllCameras().begin(), engine::Camera::AllCameras().end());
-  // Equal depths keep the order in which the cameras were enabled.
-  std::stable_sort(
-      _cameras.begin(), _cameras.end(),
-      [](const engine::Camera* a, const engine::Camera* b) { return a->Depth() < b->Depth(); });
+  // Equal depths keep the order in which the cameras were enabled. An insertion sort: stable
+  // like std::stable_sort, without its buffer, and there are only a few cameras.
+  for (size_t i = 1; i < _cameras.size(); ++i) {
+    for (size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j) {
+      std::swap(_cameras[j], _cameras[j - 1]);
+    }
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, targetSize.x, targetSize.y);

@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "alloc_counter.hpp"
+#include "app/lib/game_session.hpp"
+#include "app/lib/hud_writer.hpp"
+#include "engine/time.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/window_backend.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = BELTSCAN_BENCH_ASSETS;
+
+// The game in a window of SDL's offscreen driver (software rendering here), everything a player
+// would see: the scene through both cameras and the overlay.
+struct WindowGame {
+  WindowGame(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    data = fs::temp_directory_path() / ("beltscan-bench-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    options.seed = 1;
+    options.dataDir = data;
+    options.assetsDir = kAssets;
+    options.quiet = true;
+    session = std::make_unique<app::GameSession>(options, out);
+    sdl::WindowOptions windowOptions;
+    windowOptions.width = width;
+    windowOptions.height = height;
+    windowOptions.visible = false;
+    std::string error;
+    window = sdl::SdlWindow::Create(windowOptions, error);
+    if (window) {
+      backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window,
+                                                     kAssets / "fonts" / "DejaVuSans.ttf");
+      backend->SetOverlayWriter(
+          [this](sdl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+    }
+  }
+  ~WindowGame() {
+    backend.reset();
+    session.reset();
+    window.reset();
+    fs::remove_all(data);
+  }
+  // One frame, waited for until it is drawn.
+  void Frame() {
+    session->BeforeFrame();
+    backend->RunFrame(1.0f / 60.0f);
+    glFinish();
+  }
+
+  fs::path data;
+  app::Options options;
+  std::ostringstream out;
+  app::HudWriter hud;
+  std::unique_ptr<app::GameSession> session;
+  std::unique_ptr<sdl::SdlWindow> window;
+  std::unique_ptr<sdl::WindowBackend> backend;
+};
+
+// Frames of the game scene with a case in the scanner and the belts running.
+void BM_WindowFrame(benchmark::State& state) {
+  WindowGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!game.backend) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  // Seed 1: the first case stands in the scanner by frame 350.
+  for (int i = 0; i < 360; ++i) {
+    game.Frame();
+  }
+  const uint64_t before = bench::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    game.Frame();
+    ++frames;
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_WindowFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame on screen: assets read, window and OpenGL up, shaders built,
+// the scene built and drawn.
+void BM_TimeToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    WindowGame game(540, 960);
+    if (!game.backend) {
+      state.SkipWithError("no OpenGL window");
+      return;
+    }
+    game.Frame();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
