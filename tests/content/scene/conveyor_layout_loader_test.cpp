@@ -62,9 +62,10 @@ TEST(ConveyorLayoutLoaderTest, TheShippedLayoutBuildsLinkedLinesAndTheirRoles) {
   EXPECT_EQ(scanner.points.back()->State(), Game::ConveyorObjectState::AwaitPlayer);
   EXPECT_EQ(paths.AcceptLine->points.back()->State(), Game::ConveyorObjectState::Accept);
   EXPECT_EQ(paths.DenyLine->points.back()->State(), Game::ConveyorObjectState::Deny);
-  // Accepted cases leave to the left, denied ones to the right.
-  EXPECT_LT(paths.AcceptLine->points.back()->Position().x, 0.0f);
-  EXPECT_GT(paths.DenyLine->points.back()->Position().x, 0.0f);
+  // Accepted cases leave to the left of the screen, denied ones to the right. The camera looks
+  // back along the conveyor (towards -z), and the axes are left-handed, so screen left is +x.
+  EXPECT_GT(paths.AcceptLine->points.back()->Position().x, 0.0f);
+  EXPECT_LT(paths.DenyLine->points.back()->Position().x, 0.0f);
   for (const auto& start : paths.StartLines) {
     EXPECT_TRUE(start->nextLine);
   }
