@@ -52,7 +52,10 @@ JsonLine& JsonLine::Add(std::string_view key, const std::vector<int32_t>& values
   Key(key);
   _text += '[';
   for (size_t i = 0; i < values.size(); ++i) {
-    _text += (i ? "," : "") + std::to_string(values[i]);
+    if (i > 0) {
+      _text += ',';
+    }
+    _text += std::to_string(values[i]);
   }
   _text += ']';
   return *this;
