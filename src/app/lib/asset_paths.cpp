@@ -12,6 +12,11 @@ std::filesystem::path AssetPaths::ShippedRoot() {
     return env;
   }
   std::error_code ec;
+  // The source tree the game was built from, while it is there.
+  const std::filesystem::path built = BELTSCAN_DEFAULT_ASSETS;
+  if (std::filesystem::is_directory(built / "config", ec)) {
+    return built;
+  }
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     // build/beltscan -> ../assets
