@@ -126,6 +126,14 @@ void InputState::ReleaseKey(KeyCode key) {
   }
 }
 
+// The first report of a frame measures its movement from where the touch stood before it.
+void InputState::MarkReported(TouchSlot& slot) {
+  if (!slot.reported) {
+    slot.reportedFrom = slot.touch.position;
+    slot.reported = true;
+  }
+}
+
 InputState::TouchSlot* InputState::FindTouch(int32_t fingerId) {
   for (size_t i = 0; i < _touchCount; ++i) {
     if (_touches[i].touch.fingerId == fingerId) {
@@ -163,10 +171,7 @@ void InputState::MoveTouch(int32_t fingerId, glm::vec2 position) {
     slot->reportedFrom = position;
     return;
   }
-  if (!slot->reported) {
-    slot->reportedFrom = slot->touch.position;
-    slot->reported = true;
-  }
+  MarkReported(*slot);
   slot->touch.phase = TouchPhase::Moved;
   slot->touch.position = position;
   slot->touch.deltaPosition = position - slot->reportedFrom;
@@ -178,10 +183,7 @@ void InputState::EndTouch(int32_t fingerId, glm::vec2 position) {
   if (slot == nullptr) {
     return;
   }
-  if (!slot->reported) {
-    slot->reportedFrom = slot->touch.position;
-    slot->reported = true;
-  }
+  MarkReported(*slot);
   slot->touch.phase = TouchPhase::Ended;
   slot->touch.position = position;
   slot->touch.deltaPosition = position - slot->reportedFrom;
@@ -193,10 +195,7 @@ void InputState::CancelTouch(int32_t fingerId) {
   if (slot == nullptr) {
     return;
   }
-  if (!slot->reported) {
-    slot->reportedFrom = slot->touch.position;
-    slot->reported = true;
-  }
+  MarkReported(*slot);
   slot->touch.phase = TouchPhase::Canceled;
   slot->touch.deltaPosition = glm::vec2(0.0f);
 }

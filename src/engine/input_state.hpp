@@ -115,6 +115,7 @@ class InputState {
   void WritePointer(PointerEvent event);
   void ApplyPointer(const PointerEvent& event);
   TouchSlot* FindTouch(int32_t fingerId);
+  static void MarkReported(TouchSlot& slot);
 
   bool _open = false;  // something was written for the coming frame
 

@@ -131,6 +131,9 @@ class Tweens {
   detail::Record& Make(detail::Kind kind, engine::Transform& target, float duration);
   detail::Record& MakeValue(detail::Kind kind, float duration);
   Tween HandleOf(const detail::Record& record) const;
+  // A position tween of the axes set in the mask (bit 0 x, 1 y, 2 z).
+  Tween MoveAxes(detail::Kind kind, engine::Transform& target, const glm::vec3& end, uint8_t axes,
+                 float duration);
   detail::Record* Resolve(uint32_t index, uint32_t generation);
   bool IsLive(const Entry& entry) const;
   uint32_t RootOf(uint32_t index) const;

@@ -26,60 +26,37 @@ Record& Tweens::MakeValue(Kind kind, float duration) {
   return r;
 }
 
+Tween Tweens::MoveAxes(Kind kind, engine::Transform& target, const glm::vec3& end, uint8_t axes,
+                       float duration) {
+  Record& r = Make(kind, target, duration);
+  r.axes = axes;
+  r.to = glm::vec4(end, 0.0f);
+  return HandleOf(r);
+}
+
 Tween Tweens::Move(engine::Transform& target, const glm::vec3& end, float duration) {
-  Record& r = Make(Kind::Position, target, duration);
-  r.axes = 0b111;
-  r.to = glm::vec4(end, 0.0f);
-  return HandleOf(r);
+  return MoveAxes(Kind::Position, target, end, 0b111, duration);
 }
-
 Tween Tweens::MoveX(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::Position, target, duration);
-  r.axes = 0b001;
-  r.to.x = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::Position, target, {end, 0, 0}, 0b001, duration);
 }
-
 Tween Tweens::MoveY(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::Position, target, duration);
-  r.axes = 0b010;
-  r.to.y = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::Position, target, {0, end, 0}, 0b010, duration);
 }
-
 Tween Tweens::MoveZ(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::Position, target, duration);
-  r.axes = 0b100;
-  r.to.z = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::Position, target, {0, 0, end}, 0b100, duration);
 }
-
 Tween Tweens::LocalMove(engine::Transform& target, const glm::vec3& end, float duration) {
-  Record& r = Make(Kind::LocalPosition, target, duration);
-  r.axes = 0b111;
-  r.to = glm::vec4(end, 0.0f);
-  return HandleOf(r);
+  return MoveAxes(Kind::LocalPosition, target, end, 0b111, duration);
 }
-
 Tween Tweens::LocalMoveX(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::LocalPosition, target, duration);
-  r.axes = 0b001;
-  r.to.x = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::LocalPosition, target, {end, 0, 0}, 0b001, duration);
 }
-
 Tween Tweens::LocalMoveY(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::LocalPosition, target, duration);
-  r.axes = 0b010;
-  r.to.y = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::LocalPosition, target, {0, end, 0}, 0b010, duration);
 }
-
 Tween Tweens::LocalMoveZ(engine::Transform& target, float end, float duration) {
-  Record& r = Make(Kind::LocalPosition, target, duration);
-  r.axes = 0b100;
-  r.to.z = end;
-  return HandleOf(r);
+  return MoveAxes(Kind::LocalPosition, target, {0, 0, end}, 0b100, duration);
 }
 
 Tween Tweens::Path(engine::Transform& target, std::span<const glm::vec3> waypoints, float duration,
