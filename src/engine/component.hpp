@@ -19,7 +19,6 @@ class Component : public Object {
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
-  bool HasStarted() const { return _started; }
 
  protected:
   virtual void Awake() {}

@@ -74,10 +74,6 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   }
 }
 
-void GameObject::RefreshActiveInHierarchy() {
-  OnHierarchyActiveChanged(_activeInHierarchy);
-}
-
 void GameObject::RemoveComponent(Component* component) {
   auto it = std::find_if(_components.begin(), _components.end(),
                          [&](const auto& owned) { return owned.get() == component; });

@@ -117,7 +117,6 @@ class GameObject : public Object {
   void OnBecomeRoot();
   // Runs enable or disable hooks where the effective active state changed.
   void OnHierarchyActiveChanged(bool wasActive);
-  void RefreshActiveInHierarchy();
   void RemoveComponent(Component* component);
 
   std::string _name;

@@ -10,9 +10,7 @@ class AssetPaths {
   // An empty root means the shipped assets.
   explicit AssetPaths(std::filesystem::path root);
   const std::filesystem::path& Root() const { return _root; }
-  std::filesystem::path Config() const { return _root / "config"; }
   std::filesystem::path Scene() const { return _root / "scene"; }
-  std::filesystem::path Models() const { return _root / "models"; }
   std::filesystem::path Resources() const { return _root / "Resources"; }
   std::filesystem::path Fonts() const { return _root / "fonts"; }
 

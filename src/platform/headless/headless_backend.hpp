@@ -11,9 +11,7 @@ class HeadlessBackend {
 
   explicit HeadlessBackend(engine::Engine& engine) : _engine(engine) {}
 
-  // The frame that the next RunFrame steps; write its input before calling RunFrame.
-  int64_t NextFrame() const { return _engine.GetTime().frameCount + 1; }
-  engine::InputState& Input() { return _engine.GetInput(); }
+  // Whoever drives it writes the frame's input into the engine before calling this.
   void RunFrame() { _engine.Step(kFrameTime); }
 
  private:
