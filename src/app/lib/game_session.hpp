@@ -9,6 +9,7 @@
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/start_driver.hpp"
+#include "content/scene/actors_description.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
 #include "engine/ref.hpp"
@@ -35,6 +36,7 @@ class GameSession {
   const Options& _options;
   std::optional<InputScript> _script;
   content::StageDescription _stage;
+  content::ActorsDescription _actors;
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;
