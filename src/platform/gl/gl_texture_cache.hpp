@@ -6,7 +6,7 @@
 
 #include "engine/render/texture.hpp"
 
-namespace sdl {
+namespace gl {
 
 // GPU copies of the engine's textures, uploaded on first use and again when a texture's version
 // changes; a white picture stands in for a missing one.
@@ -34,4 +34,4 @@ class GlTextureCache {
   unsigned _white = 0;
 };
 
-}  // namespace sdl
+}  // namespace gl

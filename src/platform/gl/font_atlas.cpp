@@ -1,4 +1,4 @@
-#include "platform/sdl/font_atlas.hpp"
+#include "platform/gl/font_atlas.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -6,7 +6,7 @@
 
 #include <stb/stb_truetype.h>
 
-namespace sdl {
+namespace gl {
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile) : _pixels(kSize * kSize, 0) {
   std::ifstream in(fontFile, std::ios::binary);
@@ -57,4 +57,4 @@ float FontAtlas::Measure(std::string_view text, float pixelHeight) const {
   return width * pixelHeight / kBakedHeight;
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -1,8 +1,8 @@
-#include "platform/sdl/gl_overlay.hpp"
+#include "platform/gl/gl_overlay.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 
 constexpr const char* kVertex = R"(
@@ -126,4 +126,4 @@ void GlOverlay::Render(glm::ivec2 targetSize) {
   glDisable(GL_BLEND);
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -1,13 +1,13 @@
-#include "platform/sdl/screenshot.hpp"
+#include "platform/gl/screenshot.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
 #include <algorithm>
 #include <vector>
 
 #include <stb/stb_image_write.h>
 
-namespace sdl {
+namespace gl {
 
 bool WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size, std::string& error) {
   if (size.x <= 0 || size.y <= 0) {
@@ -36,4 +36,4 @@ bool WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size, std::st
   return true;
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -1,8 +1,8 @@
-#include "platform/sdl/gl_texture_cache.hpp"
+#include "platform/gl/gl_texture_cache.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 
 void Upload(const engine::Texture& texture, unsigned id) {
@@ -67,4 +67,4 @@ void GlTextureCache::Sweep() {
   }
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace sdl {
+namespace gl {
 
 // A linked vertex and fragment shader. Sources are written without a version line: the one that
 // fits the context (desktop GLSL 3.30 or GLSL ES 3.00) is put in front at run time, so the same
@@ -27,4 +27,4 @@ class GlProgram {
   unsigned _id = 0;
 };
 
-}  // namespace sdl
+}  // namespace gl

@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/font_atlas.hpp"
-#include "platform/sdl/gl_program.hpp"
+#include "platform/gl/font_atlas.hpp"
+#include "platform/gl/gl_program.hpp"
 
-namespace sdl {
+namespace gl {
 
 enum class TextAlign { Left, Center, Right };
 
@@ -55,4 +55,4 @@ class GlOverlay {
   std::vector<Vertex> _vertices;
 };
 
-}  // namespace sdl
+}  // namespace gl

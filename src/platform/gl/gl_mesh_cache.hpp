@@ -7,7 +7,7 @@
 
 #include "engine/render/mesh.hpp"
 
-namespace sdl {
+namespace gl {
 
 // GPU copies of the engine's meshes: one vertex array per mesh, uploaded on first use and again
 // when the mesh's version changes. Entries of meshes that are gone are freed by Sweep.
@@ -42,4 +42,4 @@ class GlMeshCache {
   std::vector<float> _scratch;
 };
 
-}  // namespace sdl
+}  // namespace gl

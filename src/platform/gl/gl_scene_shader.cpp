@@ -1,6 +1,6 @@
-#include "platform/sdl/gl_scene_shader.hpp"
+#include "platform/gl/gl_scene_shader.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 
 constexpr const char* kVertex = R"(
@@ -129,4 +129,4 @@ GlSceneShader::GlSceneShader() : _program("scene", kVertex, kFragment) {
   pointRange = p.Uniform("uPointRange");
 }
 
-}  // namespace sdl
+}  // namespace gl

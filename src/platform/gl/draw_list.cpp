@@ -1,4 +1,4 @@
-#include "platform/sdl/draw_list.hpp"
+#include "platform/gl/draw_list.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "engine/game_object.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 
 int GroupOf(int queue) {
@@ -58,4 +58,4 @@ void DrawList::Build(const engine::Camera& camera,
   std::sort(_items.begin(), _items.end(), DrawsBefore);
 }
 
-}  // namespace sdl
+}  // namespace gl

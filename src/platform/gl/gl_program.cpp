@@ -1,11 +1,11 @@
-#include "platform/sdl/gl_program.hpp"
+#include "platform/gl/gl_program.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
 #include <stdexcept>
 #include <vector>
 
-namespace sdl {
+namespace gl {
 namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
@@ -45,7 +45,7 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
 }  // namespace
 
 std::string GlProgram::VersionHeader() {
-  if (epoxy_is_desktop_gl()) {
+  if (IsDesktopGl()) {
     return "#version 330 core\n";
   }
   return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -87,4 +87,4 @@ int GlProgram::Uniform(const char* name) const {
   return glGetUniformLocation(_id, name);
 }
 
-}  // namespace sdl
+}  // namespace gl

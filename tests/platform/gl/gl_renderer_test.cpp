@@ -4,10 +4,14 @@
 #include "engine/render/light.hpp"
 #include "engine/render/material_property_block.hpp"
 #include "engine/render/texture.hpp"
-#include "offscreen_window.hpp"
+#include "platform/sdl/offscreen_window.hpp"
 
-namespace sdl_test {
+namespace gl_test {
 namespace {
+
+// The renderer needs a context; the desktop window gives it one.
+using sdl_test::Near;
+using sdl_test::OffscreenWindowTest;
 
 const glm::vec4 kRed(1, 0, 0, 1);
 const glm::vec4 kGreen(0, 1, 0, 1);
@@ -220,4 +224,4 @@ TEST_F(GlRendererTest, OutlineRingsTheBodyInItsOutlineColour) {
 }
 
 }  // namespace
-}  // namespace sdl_test
+}  // namespace gl_test

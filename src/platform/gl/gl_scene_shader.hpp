@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sdl/gl_program.hpp"
+#include "platform/gl/gl_program.hpp"
 
-namespace sdl {
+namespace gl {
 
 // How the scene shader colours a fragment.
 enum class SceneShading : int {
@@ -30,4 +30,4 @@ class GlSceneShader {
   GlProgram _program;
 };
 
-}  // namespace sdl
+}  // namespace gl

@@ -4,12 +4,12 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/draw_list.hpp"
-#include "platform/sdl/gl_mesh_cache.hpp"
-#include "platform/sdl/gl_scene_shader.hpp"
-#include "platform/sdl/gl_texture_cache.hpp"
+#include "platform/gl/draw_list.hpp"
+#include "platform/gl/gl_mesh_cache.hpp"
+#include "platform/gl/gl_scene_shader.hpp"
+#include "platform/gl/gl_texture_cache.hpp"
 
-namespace sdl {
+namespace gl {
 
 // Light that comes from everywhere: from the sky onto faces turned up, from the floor onto faces
 // turned down, blended by the normal.
@@ -45,9 +45,9 @@ class GlRenderer {
   void EnsureTarget(glm::ivec2 size);
   void GatherLights();
   void DrawCamera(engine::Camera& camera, glm::ivec2 size);
-  void DrawOne(const sdl::DrawItem& item);
-  void SetMaterialUniforms(const sdl::DrawItem& item);
-  void DrawGeometry(const sdl::DrawItem& item, const GlMeshCache::Buffers& buffers,
+  void DrawOne(const DrawItem& item);
+  void SetMaterialUniforms(const DrawItem& item);
+  void DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
                     const glm::mat4& model, float extrude);
 
   GlSceneShader _shader;
@@ -68,4 +68,4 @@ class GlRenderer {
   uint64_t _frames = 0;
 };
 
-}  // namespace sdl
+}  // namespace gl

@@ -1,6 +1,6 @@
-#include "platform/sdl/gl_renderer.hpp"
+#include "platform/gl/gl_renderer.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/game_object.hpp"
 #include "engine/render/light.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 
 // Frames between sweeps of GPU copies whose meshes and textures are gone.
@@ -197,12 +197,12 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   glUniformMatrix4fv(_shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  for (const sdl::DrawItem& item : _list.Items()) {
+  for (const DrawItem& item : _list.Items()) {
     DrawOne(item);
   }
 }
 
-void GlRenderer::SetMaterialUniforms(const sdl::DrawItem& item) {
+void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
   const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
   const engine::Material& m = *item.material;
   glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
@@ -231,7 +231,7 @@ void GlRenderer::SetMaterialUniforms(const sdl::DrawItem& item) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::DrawOne(const sdl::DrawItem& item) {
+void GlRenderer::DrawOne(const DrawItem& item) {
   const GlMeshCache::Buffers* buffers = _meshes.Get(item.renderer->GetMesh());
   if (buffers == nullptr) {
     return;
@@ -272,7 +272,7 @@ void GlRenderer::DrawOne(const sdl::DrawItem& item) {
   DrawGeometry(item, *buffers, model, 0.0f);
 }
 
-void GlRenderer::DrawGeometry(const sdl::DrawItem& item, const GlMeshCache::Buffers& buffers,
+void GlRenderer::DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
                               const glm::mat4& model, float extrude) {
   const engine::SubMesh& sub =
       item.renderer->GetMesh()->SubMeshes()[static_cast<size_t>(item.slot)];
@@ -290,4 +290,4 @@ void GlRenderer::DrawGeometry(const sdl::DrawItem& item, const GlMeshCache::Buff
   ++_drawCalls;
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -1,8 +1,8 @@
-#include "platform/sdl/gl_mesh_cache.hpp"
+#include "platform/gl/gl_mesh_cache.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/gl/gl_api.hpp"
 
-namespace sdl {
+namespace gl {
 namespace {
 constexpr int kFloatsPerVertex = 8;  // position, normal, texture coordinates
 }
@@ -93,4 +93,4 @@ void GlMeshCache::Free(Entry& entry) {
   b = Buffers{};
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-namespace sdl {
+namespace gl {
 
 // One glyph placed on screen: its rectangle in pixels (origin bottom left) and its place in the
 // atlas (0 to 1, origin top left, as the atlas rows are stored).
@@ -72,4 +72,4 @@ void FontAtlas::Layout(std::string_view text, glm::vec2 origin, float pixelHeigh
   }
 }
 
-}  // namespace sdl
+}  // namespace gl

@@ -7,7 +7,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
-namespace sdl {
+namespace gl {
 
 // One sub-mesh of a renderer with the material of its slot.
 struct DrawItem {
@@ -40,4 +40,4 @@ class DrawList {
   std::vector<DrawItem> _items;
 };
 
-}  // namespace sdl
+}  // namespace gl
