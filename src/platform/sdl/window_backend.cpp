@@ -13,12 +13,12 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
                              const std::filesystem::path& fontFile)
     : _engine(engine),
       _window(window),
-      _renderer(std::make_unique<GlRenderer>()),
+      _renderer(std::make_unique<gl::GlRenderer>()),
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()) {
   if (!fontFile.empty()) {
-    _ui = std::make_unique<GlUiRenderer>(fontFile);
-    _overlay = std::make_unique<GlOverlay>(fontFile);
+    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
+    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
   }
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
   // Visibility first: components hear that they became visible before the frame is drawn.
