@@ -14,9 +14,15 @@
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "game/actors/camera_controller.hpp"
+#include "game/actors/decor_random.hpp"
 #include "game/actors/light_view.hpp"
+#include "game/actors/material_property_block.hpp"
+#include "game/actors/rotate_animator.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/x_ray_light_controller.hpp"
+#include "game/actors/x_ray_tool.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/test_config.hpp"
 
@@ -97,6 +103,62 @@ TEST(ActorsLoaderTest, ShippedActorsLightTheStagesLampsAndTheWorkersTriggersPlay
       engine.Step(0.02f);
     }
     EXPECT_EQ(animator.CurrentStateName(), "Idle") << r.state << " plays to its end";
+  }
+}
+
+// The stage and the actors built into a scene for a screen of the given size.
+class ActorsSceneTest : public ::testing::Test {
+ protected:
+  void Build(int width, int height) {
+    engine.GetInput().SetScreenSize(width, height);
+    engine.RegisterScene("Game", [this](engine::Engine& e) {
+      e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
+      testing_support::AddSettings(e, testing_support::MakeLevels(1),
+                                   testing_support::MakeItemTypes(4, 2));
+      content::BuildStage(e, stage);
+      content::BuildActors(e, actors);
+    });
+    engine.LoadScene("Game");
+    engine.Step(0.02f);
+  }
+  content::StageDescription stage = ShippedStage();
+  content::ActorsDescription actors = content::LoadActors(kScene / "actors.json", stage);
+  engine::Engine engine;
+};
+
+TEST_F(ActorsSceneTest, TheMainCameraWidensForTheScreenTheGameStartsOn) {
+  for (const auto& [height, extra] : {std::pair{1920, 0.0f}, std::pair{2520, 13.3f}}) {
+    Build(1080, height);
+    ASSERT_NE(Game::CameraController::Instance(), nullptr);
+    EXPECT_NEAR(engine::Camera::Main()->FieldOfView(), stage.camera.fieldOfView + extra, 0.01f)
+        << height;
+  }
+}
+
+TEST_F(ActorsSceneTest, ThePropsCarryTheirDecorComponents) {
+  Build(1080, 1920);
+  const std::vector<Game::DecorRandom*> choosers =
+      Extensions::FindObjectsOfTypeAll<Game::DecorRandom>();
+  ASSERT_FALSE(choosers.empty());
+  for (Game::DecorRandom* chooser : choosers) {
+    int shown = 0;
+    for (const auto& decor : chooser->Decors) {
+      shown += decor->ActiveSelf() ? 1 : 0;
+    }
+    const bool holderOn = chooser->GetTransform().GetChild(0)->GetGameObject().ActiveSelf();
+    if (holderOn) {
+      EXPECT_EQ(shown, 1);
+    }
+  }
+  EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::RotateAnimator>().empty());
+  EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::MaterialPropertyBlock>().empty());
+  const std::vector<Game::XRayTool*> tools = Extensions::FindObjectsOfTypeAll<Game::XRayTool>();
+  ASSERT_EQ(tools.size(), 1u);
+  std::vector<engine::Renderer*> strips;
+  tools[0]->GetGameObject().GetComponentsInChildren(strips, true);
+  ASSERT_FALSE(strips.empty());
+  for (engine::Renderer* strip : strips) {
+    EXPECT_EQ(strip->GetMaterial(0)->RenderQueue(), Game::XRayTool::kRenderQueue);
   }
 }
 
