@@ -27,7 +27,6 @@ class SwipeController : public MonoSingleton<SwipeController> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;
