@@ -89,8 +89,7 @@ class Subscriptions {
   Subscriptions& operator=(const Subscriptions&) = delete;
 
   template <auto Member, class... Args>
-  void Add(Event<Args...>& event,
-           typename detail::MemberOf<decltype(Member)>::Class* target);
+  void Add(Event<Args...>& event, typename detail::MemberOf<decltype(Member)>::Class* target);
   template <class... Args>
   void Add(Event<Args...>& event, const Delegate<Args...>& handler);
 

@@ -21,7 +21,8 @@ void ConveyorController::Awake() {
   _caseFactory = CaseFactory::Instance();
   _subscriptions.Add<&ConveyorController::OnLevelStarted>(_matchManager->LevelStarted, this);
   _subscriptions.Add<&ConveyorController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
-  _subscriptions.Add<&ConveyorController::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult, this);
+  _subscriptions.Add<&ConveyorController::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
+                                                                this);
   _subscriptions.Add<&ConveyorController::OnLevelFinished>(_matchManager->LevelFinished, this);
   _subscriptions.Add<&ConveyorController::Clear>(_matchManager->SceneRestarted, this);
   _subscriptions.Add<&ConveyorController::Update>(UpdateManager::UpdateThis, this);

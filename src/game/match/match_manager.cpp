@@ -21,9 +21,11 @@ void MatchManager::Awake() {
   _subscriptions.Add<&MatchManager::OnLevelStarted>(_levelController->LevelStarted, this);
   _subscriptions.Add<&MatchManager::OnLevelFinished>(_levelController->LevelFinished, this);
   _subscriptions.Add<&MatchManager::OnPrepareXRay>(_conveyorController->PrepareXRay, this);
-  _subscriptions.Add<&MatchManager::StartAwaitPlayer>(_conveyorController->AwaitPlayerDecision, this);
+  _subscriptions.Add<&MatchManager::StartAwaitPlayer>(_conveyorController->AwaitPlayerDecision,
+                                                      this);
   _subscriptions.Add<&MatchManager::OnPlayerDecision>(_swipeController->PlayerDecision, this);
-  _subscriptions.Add<&MatchManager::OnPlayerAnswerResult>(_scoreController->PlayerAnswerResult, this);
+  _subscriptions.Add<&MatchManager::OnPlayerAnswerResult>(_scoreController->PlayerAnswerResult,
+                                                          this);
 }
 
 void MatchManager::OnLevelCreated(const LevelDataPtr& levelData) {

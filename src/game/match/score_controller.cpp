@@ -23,7 +23,8 @@ void ScoreController::Awake() {
   _matchManager = MatchManager::Instance();
   _subscriptions.Add<&ScoreController::OnLevelStarted>(_matchManager->LevelStarted, this);
   _subscriptions.Add<&ScoreController::OnLevelFinished>(_matchManager->LevelFinished, this);
-  _subscriptions.Add<&ScoreController::OnAwaitPlayerDecision>(_matchManager->AwaitPlayerDecision, this);
+  _subscriptions.Add<&ScoreController::OnAwaitPlayerDecision>(_matchManager->AwaitPlayerDecision,
+                                                              this);
   _subscriptions.Add<&ScoreController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
   _subscriptions.Add<&ScoreController::Update>(UpdateManager::UpdateThis, this);
   _gameScore = SaveManager::GetScore();
