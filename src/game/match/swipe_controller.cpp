@@ -10,6 +10,7 @@ void SwipeController::Awake() {
   _matchManager = MatchManager::Instance();
   _subscriptions.Add<&SwipeController::OnAwaitPlayer>(_matchManager->AwaitPlayerDecision, this);
   _subscriptions.Add<&SwipeController::OnLevelFinished>(_matchManager->LevelFinished, this);
+  _subscriptions.Add<&SwipeController::OnLevelStarted>(_matchManager->LevelStarted, this);
 }
 
 void SwipeController::SetActive(bool isActive) {
@@ -23,10 +24,20 @@ void SwipeController::SetActive(bool isActive) {
 }
 
 void SwipeController::OnAwaitPlayer(CaseData& /*boxData*/) {
+  // The belt runs on for a moment after the level's end; a case that arrives then is not
+  // judged: its points would miss the money already stored.
+  if (_levelOver) {
+    return;
+  }
   SetActive(true);
 }
 
+void SwipeController::OnLevelStarted(const LevelDataPtr& /*level*/) {
+  _levelOver = false;
+}
+
 void SwipeController::OnLevelFinished(const LevelDataPtr& /*level*/) {
+  _levelOver = true;
   SetActive(false);
 }
 
