@@ -14,13 +14,8 @@ constexpr float kFollowRate = 14.0f;
 
 void CameraController::Awake() {
   Enabled = false;
-  UpdateManager::LateUpdateThis.Add<&CameraController::LateUpdateThis>(this);
+  _subscriptions.Add<&CameraController::LateUpdateThis>(UpdateManager::LateUpdateThis, this);
   SetCameraSize();
-}
-
-void CameraController::OnDestroy() {
-  UpdateManager::LateUpdateThis.Remove<&CameraController::LateUpdateThis>(this);
-  MonoSingleton::OnDestroy();
 }
 
 void CameraController::SetCameraSize() {

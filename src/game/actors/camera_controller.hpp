@@ -32,7 +32,6 @@ class CameraController : public MonoSingleton<CameraController> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   glm::vec3 _newPosition{0.0f};

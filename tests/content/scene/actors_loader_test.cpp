@@ -137,21 +137,7 @@ TEST_F(ActorsSceneTest, TheMainCameraWidensForTheScreenTheGameStartsOn) {
 
 TEST_F(ActorsSceneTest, ThePropsCarryTheirDecorComponents) {
   Build(1080, 1920);
-  const std::vector<Game::DecorRandom*> choosers =
-      Extensions::FindObjectsOfTypeAll<Game::DecorRandom>();
-  ASSERT_FALSE(choosers.empty());
-  for (Game::DecorRandom* chooser : choosers) {
-    int shown = 0;
-    for (const auto& decor : chooser->Decors) {
-      shown += decor->ActiveSelf() ? 1 : 0;
-    }
-    const bool holderOn = chooser->GetTransform().GetChild(0)->GetGameObject().ActiveSelf();
-    if (holderOn) {
-      EXPECT_EQ(shown, 1);
-    }
-  }
   EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::RotateAnimator>().empty());
-  EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::MaterialPropertyBlock>().empty());
   const std::vector<Game::XRayTool*> tools = Extensions::FindObjectsOfTypeAll<Game::XRayTool>();
   ASSERT_EQ(tools.size(), 1u);
   std::vector<engine::Renderer*> strips;
@@ -160,6 +146,39 @@ TEST_F(ActorsSceneTest, ThePropsCarryTheirDecorComponents) {
   for (engine::Renderer* strip : strips) {
     EXPECT_EQ(strip->GetMaterial(0)->RenderQueue(), Game::XRayTool::kRenderQueue);
   }
+}
+
+TEST_F(ActorsSceneTest, ARandomPropShowsOneVariantColouredThroughOverridesOfOneMaterial) {
+  const json prop = json::parse(R"({"name": "Spot", "percentShow": 101, "variants": [
+      {"name": "Bins", "parts": [
+        {"name": "A", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "block": {"color": [0, 0, 1]}},
+        {"name": "B", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "position": [0.5, 0, 0],
+         "block": {"color": [0, 1, 0], "metallic": 0.5}}]},
+      {"name": "Box", "parts": [{"name": "C", "shape": "box", "size": [1, 1, 1]}]}]})");
+  json edited = Shipped();
+  edited["props"].push_back(prop);
+  const fs::path file = fs::temp_directory_path() / ("beltscan-props-" + std::to_string(getpid()));
+  std::ofstream(file) << edited.dump();
+  actors = content::LoadActors(file, stage);
+  fs::remove(file);
+  Build(1080, 1920);
+  const std::vector<Game::DecorRandom*> choosers =
+      Extensions::FindObjectsOfTypeAll<Game::DecorRandom>();
+  ASSERT_EQ(choosers.size(), 1u);
+  int shown = 0;
+  for (const auto& variant : choosers[0]->Decors) {
+    shown += variant->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 1);
+  const std::vector<Game::MaterialPropertyBlock*> blocks =
+      Extensions::FindObjectsOfTypeAll<Game::MaterialPropertyBlock>();
+  ASSERT_EQ(blocks.size(), 2u);
+  auto* a = blocks[0]->GetGameObject().GetComponent<engine::Renderer>();
+  auto* b = blocks[1]->GetGameObject().GetComponent<engine::Renderer>();
+  EXPECT_EQ(a->SharedMaterial(0), b->SharedMaterial(0));
+  EXPECT_EQ(a->ResolvedColor(0), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(b->ResolvedColor(0), glm::vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(b->ResolvedFloat(0, "_Metallic"), 0.5f);
 }
 
 TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
@@ -186,6 +205,11 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
       {"unknown shape", [](json& a) { a["worker"]["parts"][1]["shape"] = "cone"; },
        "worker.parts[1].shape"},
       {"no states", [](json& a) { a["worker"]["states"] = json::array(); }, "worker.states"},
+      {"prop without variants",
+       [](json& a) {
+         a["props"].push_back({{"name", "Spot"}, {"variants", json::array()}});
+       },
+       "variants"},
   };
   EXPECT_EQ(LoadError([](json&) {}), "");
   for (const auto& c : cases) {
