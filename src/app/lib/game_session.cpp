@@ -18,9 +18,11 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   _stage =
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
 
+  const std::filesystem::path dataFolder =
+      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
+  _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(
-      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir);
+  engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   engineOptions.systemLanguage =
