@@ -3,6 +3,8 @@
 #include <random>
 
 #include "app/lib/asset_paths.hpp"
+#include "content/scene/actors_builder.hpp"
+#include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
@@ -17,6 +19,7 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   const AssetPaths paths(options.assetsDir);
   _stage =
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
+  _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
   const std::filesystem::path dataFolder =
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
@@ -35,6 +38,7 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   content::RegisterGameScene(
       *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
         content::BuildStage(e, _stage);
+        content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();
