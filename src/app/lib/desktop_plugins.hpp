@@ -5,12 +5,14 @@
 
 #include "plugins/analytics/analytics.hpp"
 #include "plugins/app_events/app_events.hpp"
+#include "plugins/browser/system_browser.hpp"
+#include "plugins/haptics/haptics.hpp"
 
 namespace app {
 
 // The desktop's stand-ins of the platform's plugins, installed for the life of a game session
 // and replaced by what was installed before when it ends. The reporting services write their
-// events to kEventLogFile in the data folder.
+// events to kEventLogFile in the data folder; the browser is the desktop's opener.
 class DesktopPlugins {
  public:
   static constexpr const char* kEventLogFile = "analytics.jsonl";
@@ -23,6 +25,8 @@ class DesktopPlugins {
  private:
   std::shared_ptr<plugins::IAnalytics> _previousAnalytics;
   std::shared_ptr<plugins::IAppEvents> _previousAppEvents;
+  std::shared_ptr<plugins::IHaptics> _previousHaptics;
+  std::shared_ptr<plugins::ISystemBrowser> _previousBrowser;
 };
 
 }  // namespace app

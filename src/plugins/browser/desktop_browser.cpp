@@ -56,8 +56,4 @@ bool DesktopBrowser::Open(const std::string& url) {
   return true;
 }
 
-std::shared_ptr<SystemBrowser> SystemBrowser::MakeFallback() {
-  return std::make_shared<DesktopBrowser>();
-}
-
 }  // namespace plugins

@@ -11,7 +11,7 @@ namespace plugins {
 // addresses are handed over; anything else is refused with a log line.
 // Implemented: Open. The opener runs on its own; whether a browser shows the page is the
 // desktop's business (a missing opener is logged).
-class DesktopBrowser : public SystemBrowser {
+class DesktopBrowser : public ISystemBrowser {
  public:
   // opener: a program name looked up on PATH, or a path.
   explicit DesktopBrowser(std::string opener = "xdg-open") : _opener(std::move(opener)) {}

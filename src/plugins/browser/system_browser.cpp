@@ -1,5 +1,7 @@
 #include "plugins/browser/system_browser.hpp"
 
+#include "plugins/browser/memory_browser.hpp"
+
 namespace plugins {
 namespace {
 
@@ -40,6 +42,10 @@ bool IsWebAddress(std::string_view url) {
     }
   }
   return true;
+}
+
+std::shared_ptr<ISystemBrowser> ISystemBrowser::MakeFallback() {
+  return std::make_shared<MemoryBrowser>();
 }
 
 }  // namespace plugins

@@ -11,7 +11,7 @@ void DesktopHaptics::Vibrate() {
   }
 }
 
-std::shared_ptr<Haptics> Haptics::MakeFallback() {
+std::shared_ptr<IHaptics> IHaptics::MakeFallback() {
   return std::make_shared<DesktopHaptics>();
 }
 

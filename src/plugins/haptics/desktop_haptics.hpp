@@ -8,7 +8,7 @@ namespace plugins {
 // Implemented: IsSupported (always false); Vibrate, which does nothing and says so in the log the
 // first time. Not implemented: the patterned feedback (Notification, Impact, Selection do
 // nothing; callers ask IsSupported first).
-class DesktopHaptics : public Haptics {
+class DesktopHaptics : public IHaptics {
  public:
   bool IsSupported() const override { return false; }
   void Notification(HapticNotification) override {}

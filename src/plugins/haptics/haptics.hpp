@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "plugins/plugin_slot.hpp"
+
 namespace plugins {
 
 enum class HapticNotification { Success, Warning, Error };
@@ -9,10 +11,10 @@ enum class HapticImpact { Light, Medium, Heavy };
 
 // The haptics plugin of the phone: patterned feedback where the device has it, and the device's
 // plain vibration, which every phone has.
-class Haptics {
+class IHaptics {
  public:
-  using Interface = Haptics;
-  virtual ~Haptics() = default;
+  using Interface = IHaptics;
+  virtual ~IHaptics() = default;
 
   virtual bool IsSupported() const = 0;
   virtual void Notification(HapticNotification kind) = 0;
@@ -21,7 +23,12 @@ class Haptics {
   // The device's plain vibration.
   virtual void Vibrate() = 0;
 
-  static std::shared_ptr<Haptics> MakeFallback();
+  // Until the app installs one: the desktop's, which has no haptics.
+  static std::shared_ptr<IHaptics> MakeFallback();
 };
+
+inline IHaptics& Haptics() {
+  return PluginSlot<IHaptics>::Get();
+}
 
 }  // namespace plugins

@@ -9,7 +9,7 @@ namespace plugins {
 
 // For tests: a device with or without haptics that writes down every call, as
 // "notification success", "impact light", "selection", "vibrate".
-class RecordingHaptics : public Haptics {
+class RecordingHaptics : public IHaptics {
  public:
   explicit RecordingHaptics(bool supported = true) : _supported(supported) {}
 

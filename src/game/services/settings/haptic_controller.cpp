@@ -2,7 +2,6 @@
 
 #include "game/services/settings/setting_manager.hpp"
 #include "plugins/haptics/haptics.hpp"
-#include "plugins/plugin_slot.hpp"
 
 void HapticController::UseHaptic(HapticList feedback) {
   if (!SettingManager::Instance()->HapticStatus) {
@@ -10,7 +9,7 @@ void HapticController::UseHaptic(HapticList feedback) {
   }
   using plugins::HapticImpact;
   using plugins::HapticNotification;
-  plugins::Haptics& haptics = plugins::PluginSlot<plugins::Haptics>::Get();
+  plugins::IHaptics& haptics = plugins::Haptics();
   if (haptics.IsSupported()) {
     switch (feedback) {
       case HapticList::NotificationSuccess:

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/settings/settings_fixture.hpp"
-#include "plugins/browser/recording_browser.hpp"
+#include "plugins/browser/memory_browser.hpp"
 #include "plugins/plugin_slot.hpp"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(SettingManagerTest, TheSwitchesAreReadAgainWhenTheSceneIsBuiltAgain) {
 }
 
 TEST_F(SettingManagerTest, ThePrivacyLinkOpensTheAddressAndClicksQuietly) {
-  plugins::ScopedPlugin<plugins::RecordingBrowser> browser;
+  plugins::ScopedPlugin<plugins::MemoryBrowser> browser;
   SettingManager& settings = Create();
   settings.OpenPP();
   EXPECT_EQ(browser->Asked(), (std::vector<std::string>{"https://beltscan.example/privacy"}));

@@ -7,9 +7,9 @@
 
 namespace plugins {
 
-// For tests: keeps every address it is asked to open and opens nothing. Refuses what the
-// desktop browser refuses.
-class RecordingBrowser : public SystemBrowser {
+// Keeps every address it is asked to open and opens nothing (the fallback, and the double of
+// tests). Refuses what the desktop browser refuses.
+class MemoryBrowser : public ISystemBrowser {
  public:
   bool Open(const std::string& url) override {
     _asked.push_back(url);
