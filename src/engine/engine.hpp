@@ -10,6 +10,7 @@
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
+#include "engine/player_pause.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -101,6 +102,8 @@ class Engine {
   // Application focus: pause hooks on every live component.
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return _paused; }
+  // The player's pause (time scale and pause hooks); backends and the interface go through it.
+  PlayerPause& GetPause() { return _pause; }
 
   void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
 
@@ -130,6 +133,7 @@ class Engine {
   std::unique_ptr<SettingsStore> _store;
   ResourceStore _resources;
   InputState _input;
+  PlayerPause _pause{*this};
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;

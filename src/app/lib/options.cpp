@@ -45,6 +45,8 @@ std::string HelpText() {
          "  --policy P        with --autoplay: perfect (default), random or accept-all\n"
          "  --reaction S      with --autoplay: seconds before each swipe (default 0.25)\n"
          "  --quiet           print only one summary line per level\n"
+         "  --stats           window: at a clean exit print one JSON line of frames drawn,\n"
+         "                    seconds, mean and worst frame time\n"
          "  --help            show this text\n"
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
@@ -112,6 +114,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--stats") {
+      o.stats = true;
     } else if (arg == "--levels") {
       const std::string* v = value("a number of levels");
       if (v == nullptr) {

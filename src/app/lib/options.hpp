@@ -31,6 +31,7 @@ struct Options {
   int32_t windowWidth = 540;
   int32_t windowHeight = 960;
   std::filesystem::path screenshot;
+  bool stats = false;  // the window's WindowStats line at a clean exit
 };
 
 // Parses the command line; on a bad option or value returns nothing and sets error.
