@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/gl_overlay.hpp"
+#include "platform/gl/gl_overlay.hpp"
 
 namespace app {
 
@@ -11,10 +11,10 @@ namespace app {
 // Reads the game's controllers without creating any.
 class HudWriter {
  public:
-  void Write(sdl::GlOverlay& overlay, glm::ivec2 size) const;
+  void Write(gl::GlOverlay& overlay, glm::ivec2 size) const;
 
  private:
-  void WritePaused(sdl::GlOverlay& overlay, glm::vec2 screen, float unit) const;
+  void WritePaused(gl::GlOverlay& overlay, glm::vec2 screen, float unit) const;
 };
 
 }  // namespace app

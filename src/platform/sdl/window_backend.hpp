@@ -7,8 +7,9 @@
 
 #include "engine/engine.hpp"
 #include "engine/frame_pacer.hpp"
-#include "platform/sdl/gl_overlay.hpp"
-#include "platform/sdl/gl_renderer.hpp"
+#include "platform/gl/gl_overlay.hpp"
+#include "platform/gl/gl_renderer.hpp"
+#include "platform/gl/gl_ui_renderer.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
@@ -25,8 +26,9 @@ struct WindowStats {
 };
 
 // The desktop loop: SDL events into the engine's input, one engine step (which draws in its
-// draw phase: the scene, then the overlay), then the picture is shown, paced to the engine's
-// target frame rate wherever vsync does not hold it (engine::FramePacer).
+// draw phase: the scene, then the UI toolkit's canvases and labels, then the overlay), then the
+// picture is shown, paced to the engine's target frame rate wherever vsync does not hold it
+// (engine::FramePacer).
 //
 // Implemented: focus loss, minimising, hiding and Escape pause the game through the engine's
 // PlayerPause, and a press, a click, Escape or Space resumes it (that input does not reach the
@@ -35,9 +37,10 @@ struct WindowStats {
 class WindowBackend {
  public:
   // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
-  using OverlayWriter = std::function<void(GlOverlay& overlay, glm::ivec2 size)>;
+  using OverlayWriter = std::function<void(gl::GlOverlay& overlay, glm::ivec2 size)>;
 
-  // fontFile empty: no overlay. Throws std::runtime_error when the shaders or the font fail.
+  // fontFile empty: no UI and no overlay. Throws std::runtime_error when the shaders or the font
+  // fail.
   WindowBackend(engine::Engine& engine, SdlWindow& window,
                 const std::filesystem::path& fontFile = {});
 
@@ -53,7 +56,9 @@ class WindowBackend {
   // No waits after Present (benchmarks, tests); the engine's frame-rate settings are ignored.
   void SetUncapped(bool uncapped) { _uncapped = uncapped; }
   WindowStats Stats() const;
-  GlRenderer& Renderer() { return *_renderer; }
+  gl::GlRenderer& Renderer() { return *_renderer; }
+  // Null without a font.
+  gl::GlUiRenderer* Ui() { return _ui.get(); }
   void SetOverlayWriter(OverlayWriter writer) { _overlayWriter = std::move(writer); }
 
  private:
@@ -66,8 +71,9 @@ class WindowBackend {
   engine::Engine& _engine;
   SdlWindow& _window;
   SdlInput _input;
-  std::unique_ptr<GlRenderer> _renderer;
-  std::unique_ptr<GlOverlay> _overlay;
+  std::unique_ptr<gl::GlRenderer> _renderer;
+  std::unique_ptr<gl::GlUiRenderer> _ui;
+  std::unique_ptr<gl::GlOverlay> _overlay;
   OverlayWriter _overlayWriter;
   engine::FramePacer _pacer;
   glm::ivec2 _size{0};
