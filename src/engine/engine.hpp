@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/device/system_language.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
 #include "engine/player_pause.hpp"
@@ -19,6 +20,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class DelayedCallScheduler;
 class RoutineScheduler;
 
@@ -35,6 +37,7 @@ struct EngineOptions {
   std::unique_ptr<SettingsStore> store;  // a memory store when empty
   std::filesystem::path resourcesRoot;   // folder of text resources
   uint64_t seed = 0x5EED;
+  SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 // The stand-in game engine. One is current at a time; game code reaches it through the static
@@ -60,6 +63,12 @@ class Engine {
   InputState& GetInput() { return _input; }
   RoutineScheduler& GetRoutines() { return *_routines; }
   DelayedCallScheduler& GetDelayedCalls() { return *_delayedCalls; }
+  SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
+  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
+  // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
+  // removes it before it goes.
+  AudioOutput* GetAudioOutput() const { return _audioOutput; }
+  void SetAudioOutput(AudioOutput* output) { _audioOutput = output; }
 
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
@@ -134,6 +143,8 @@ class Engine {
   ResourceStore _resources;
   InputState _input;
   PlayerPause _pause{*this};
+  SystemLanguage _systemLanguage;
+  AudioOutput* _audioOutput = nullptr;
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;

@@ -7,6 +7,7 @@
 #include "app/lib/game_session.hpp"
 #include "app/lib/hud_writer.hpp"
 #include "app/lib/json_line.hpp"
+#include "app/lib/sound_output.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -58,6 +59,8 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
   const content::StageDescription& stage = session.Stage();
   backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
+  // Screenshots are pictures of a moment: no sound for them.
+  const SoundOutput sound(engine, !screenshot);
   HudWriter hud;
   backend.SetOverlayWriter(
       [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
