@@ -11,6 +11,7 @@
 #include "engine/device/system_language.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
+#include "engine/player_pause.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -110,6 +111,8 @@ class Engine {
   // Application focus: pause hooks on every live component.
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return _paused; }
+  // The player's pause (time scale and pause hooks); backends and the interface go through it.
+  PlayerPause& GetPause() { return _pause; }
 
   void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
 
@@ -139,6 +142,7 @@ class Engine {
   std::unique_ptr<SettingsStore> _store;
   ResourceStore _resources;
   InputState _input;
+  PlayerPause _pause{*this};
   SystemLanguage _systemLanguage;
   AudioOutput* _audioOutput = nullptr;
   std::unique_ptr<RoutineScheduler> _routines;
