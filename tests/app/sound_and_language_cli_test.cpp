@@ -156,7 +156,8 @@ TEST_F(SoundAndLanguageCliTest, ABrokenTableIsReportedAndTheGameStartsInEnglish)
       RunGame("", "--headless --frames 3 --lang German --assets " + assets.string() +
                       " --data-dir " + (folder / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const int lines = static_cast<int>(std::count(Read(german).begin(), Read(german).end(), '\n'));
+  const std::string table = Read(german);
+  const int lines = static_cast<int>(std::count(table.begin(), table.end(), '\n'));
   EXPECT_NE(run.err.find(german.string() + ":" + std::to_string(lines) + ": field 2 opens a quote"),
             std::string::npos)
       << run.err;

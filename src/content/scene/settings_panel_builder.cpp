@@ -7,6 +7,7 @@
 #include "game/services/settings/button_haptick.hpp"
 #include "game/services/settings/setting_manager.hpp"
 #include "game/services/settings/sound_on_button.hpp"
+#include "game/services/settings/ui_settings_opener.hpp"
 #include "game/services/settings/ui_settings_panel.hpp"
 #include "uikit/button.hpp"
 #include "uikit/canvas.hpp"
@@ -107,17 +108,26 @@ void AddButtonFeedback(engine::GameObject& root) {
   }
 }
 
-void BuildSettingsPanel(engine::Engine& e, engine::GameObject& startMenu) {
+void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   auto& canvasObject = e.CreateGameObject("SettingsCanvas");
   canvasObject.AddComponent<uikit::RectTransform>();
   canvasObject.AddComponent<uikit::Canvas>()->SetSortingOrder(kSortingOrder);
   canvasObject.AddComponent<uikit::TouchInput>();
+
+  // Made first, so that the open panel's shade covers it when it sits on this canvas.
+  uikit::Button& open =
+      MakeButton(e, "SettingsButton", startMenu != nullptr ? *startMenu : canvasObject,
+                 {0.5f, 0.0f}, {0.5f, 0.0f}, {460.0f, 120.0f}, {0.0f, 100.0f}, kQuiet);
+  Text(e, open.GetGameObject(), "settings_button", 54.0f, kText);
+  AddButtonFeedback(open.GetGameObject());
+  open.GetGameObject().AddComponent<UISettingsOpener>();
 
   // The shade over everything catches the presses meant for what lies below.
   auto& window = e.CreateGameObject("UISettingsPanel", &canvasObject.GetTransform());
   window.AddComponent<uikit::RectTransform>()->Stretch();
   window.AddComponent<uikit::Picture>()->SetColor(kShade);
   auto* panel = window.AddComponent<UISettingsPanel>();
+  Bind(open, panel, [](UISettingsPanel& p) { p.Open(); });
 
   auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 940.0f});
   box.AddComponent<uikit::Picture>()->SetColor(kPanel);
@@ -129,6 +139,8 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject& startMenu) {
   uikit::Button* haptic = nullptr;
   panel->soundState = &ToggleRow(e, box, "Sound", "settings_sound", -210.0f, sound);
   panel->hapticState = &ToggleRow(e, box, "Haptic", "settings_haptics", -390.0f, haptic);
+  panel->soundFace = sound->GetGameObject().GetComponent<uikit::Picture>();
+  panel->hapticFace = haptic->GetGameObject().GetComponent<uikit::Picture>();
   Bind(*sound, panel, [](UISettingsPanel& p) { p.ToggleSound(); });
   Bind(*haptic, panel, [](UISettingsPanel& p) { p.ToggleHaptic(); });
 
@@ -144,12 +156,6 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject& startMenu) {
   Text(e, close.GetGameObject(), "settings_close", 60.0f, kText);
   AddButtonFeedback(close.GetGameObject());
   Bind(close, panel, [](UISettingsPanel& p) { p.Close(); });
-
-  uikit::Button& open = MakeButton(e, "SettingsButton", startMenu, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                   {460.0f, 120.0f}, {0.0f, 100.0f}, kQuiet);
-  Text(e, open.GetGameObject(), "settings_button", 54.0f, kText);
-  AddButtonFeedback(open.GetGameObject());
-  Bind(open, panel, [](UISettingsPanel& p) { p.Open(); });
 
   window.SetActive(false);
 }

@@ -51,7 +51,7 @@ class SettingsPanelTest : public ::testing::Test {
     canvas.AddComponent<uikit::TouchInput>();
     auto& menu = e.CreateGameObject("StartMenu", &canvas.GetTransform());
     menu.AddComponent<uikit::RectTransform>()->Stretch();
-    content::BuildSettingsPanel(e, menu);
+    content::BuildSettingsPanel(e, &menu);
     e.Step(1.0f / 60.0f);
   }
   void TearDown() override { engine->SetAudioOutput(nullptr); }
@@ -116,6 +116,8 @@ TEST_F(SettingsPanelTest, TheSoundToggleStoresTheSwitchAndShowsIt) {
   EXPECT_EQ(engine->Store().GetInt("SoundOn"), 1);
   EXPECT_EQ(states[0]->Text(), "AUS");
   EXPECT_EQ(states[1]->Text(), "AN");
+  EXPECT_NE(UISettingsPanel::Instance()->soundFace->Color(),
+            UISettingsPanel::Instance()->hapticFace->Color());
   // Switching off clicks once (the toggle has no click of its own beside it).
   EXPECT_EQ(output.played.size(), 1u);
 }

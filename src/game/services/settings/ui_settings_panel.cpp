@@ -6,9 +6,15 @@
 
 namespace {
 
-void Show(uikit::Label* label, bool on) {
+const glm::vec4 kOn(0.20f, 0.68f, 0.34f, 1.0f);
+const glm::vec4 kOff(0.36f, 0.36f, 0.42f, 1.0f);
+
+void Show(uikit::Label* label, uikit::Picture* face, bool on) {
   if (label != nullptr) {
     label->SetText(LocalText::Instance()->GetTextByKey(on ? "settings_on" : "settings_off"));
+  }
+  if (face != nullptr) {
+    face->SetColor(on ? kOn : kOff);
   }
 }
 
@@ -39,6 +45,6 @@ void UISettingsPanel::ToggleHaptic() {
 
 void UISettingsPanel::Refresh() {
   const SettingManager& settings = *SettingManager::Instance();
-  Show(soundState.Get(), settings.SoundStatus);
-  Show(hapticState.Get(), settings.HapticStatus);
+  Show(soundState.Get(), soundFace.Get(), settings.SoundStatus);
+  Show(hapticState.Get(), hapticFace.Get(), settings.HapticStatus);
 }

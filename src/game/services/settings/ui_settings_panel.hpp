@@ -5,6 +5,7 @@
 #include "engine/ref.hpp"
 #include "game/core/mono_singleton.hpp"
 #include "uikit/label.hpp"
+#include "uikit/picture.hpp"
 
 // The settings screen, opened from the start menu: the sound and haptics toggles show the
 // switches' state, the link opens the privacy policy.
@@ -14,6 +15,9 @@ class UISettingsPanel : public MonoSingleton<UISettingsPanel> {
 
   engine::Ref<uikit::Label> soundState;
   engine::Ref<uikit::Label> hapticState;
+  // The toggles' faces: coloured while on, grey while off.
+  engine::Ref<uikit::Picture> soundFace;
+  engine::Ref<uikit::Picture> hapticFace;
 
   void Open();
   void Close();
