@@ -44,7 +44,7 @@ void AdVideoOverlay::Awake() {
   // Covers the whole canvas and catches every press that misses the close control.
   engine::GameObject& backdrop = Part(screen, "Backdrop");
   backdrop.GetComponent<uikit::RectTransform>()->Stretch();
-  backdrop.AddComponent<uikit::Picture>()->SetColor({0.03f, 0.03f, 0.05f, 0.96f});
+  backdrop.AddComponent<uikit::Picture>()->SetColor({0.03f, 0.03f, 0.05f, 1.0f});
 
   engine::GameObject& film = Part(screen, "Film");
   film.GetComponent<uikit::RectTransform>()->Place({0.5f, 0.55f}, {0.5f, 0.5f}, {960, 540});
@@ -60,6 +60,8 @@ void AdVideoOverlay::Awake() {
   engine::GameObject& fill = Part(track, "Fill");
   auto* fillRect = fill.GetComponent<uikit::RectTransform>();
   fillRect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  fillRect->SetOffsetMin({0.0f, 0.0f});
+  fillRect->SetOffsetMax({0.0f, 0.0f});
   fill.AddComponent<uikit::Picture>()->SetColor({0.95f, 0.75f, 0.2f, 1.0f});
   _progress = fillRect;
 
