@@ -49,6 +49,12 @@ void AdVideoOverlay::Awake() {
   engine::GameObject& film = Part(screen, "Film");
   film.GetComponent<uikit::RectTransform>()->Place({0.5f, 0.55f}, {0.5f, 0.5f}, {960, 540});
   film.AddComponent<uikit::Picture>()->SetColor({0.16f, 0.22f, 0.34f, 1.0f});
+  // A light band sweeping across the picture, so the video is seen to play.
+  engine::GameObject& sweep = Part(film, "Sweep");
+  auto* sweepRect = sweep.GetComponent<uikit::RectTransform>();
+  sweepRect->Place({0.0f, 0.5f}, {0.5f, 0.5f}, {60, 540});
+  sweep.AddComponent<uikit::Picture>()->SetColor({0.3f, 0.4f, 0.58f, 1.0f});
+  _sweep = sweepRect;
   engine::GameObject& title = Part(film, "Title");
   title.GetComponent<uikit::RectTransform>()->Stretch();
   Text(title, 64, "Rewarded video");
@@ -106,6 +112,13 @@ void AdVideoOverlay::Show(const plugins::DesktopAdNetwork::PlaybackView& view) {
     return;
   }
   const float length = _network.VideoSeconds();
+  if (uikit::RectTransform* sweep = _sweep.Get()) {
+    const float elapsed = length - view.secondsLeft;
+    const float phase = view.rewardApproved ? 0.0f : elapsed - std::floor(elapsed);
+    // Kept inside the picture: the band is 60 of its 960 units wide.
+    const float x = 30.0f / 960.0f + phase * (900.0f / 960.0f);
+    sweep->SetAnchors({x, 0.5f}, {x, 0.5f});
+  }
   if (uikit::RectTransform* progress = _progress.Get()) {
     const float done = length > 0.0f ? 1.0f - view.secondsLeft / length : 1.0f;
     progress->SetAnchorMax({view.rewardApproved ? 1.0f : done, 1.0f});

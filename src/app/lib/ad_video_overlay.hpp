@@ -40,6 +40,7 @@ class AdVideoOverlay : public engine::Component {
   engine::Ref<engine::GameObject> _screen;
   engine::Ref<uikit::Label> _countdown;
   engine::Ref<uikit::RectTransform> _progress;
+  engine::Ref<uikit::RectTransform> _sweep;
   engine::Ref<uikit::RectTransform> _close;
   int _shownSeconds = -1;
 };

@@ -74,7 +74,7 @@ TEST_F(AdVideoWindowTest, TheVideoCoversTheGameWithACloseControlAtTheTopRight) {
   }
   ASSERT_TRUE(AdRewardController::InternetConnection);
   ASSERT_TRUE(AdRewardController::Instance()->ShowRewardAd(ListRewardAds::FinishWindow));
-  for (int frame = 0; frame < 60; ++frame) {
+  for (int frame = 0; frame < 80; ++frame) {
     Frame();
   }
   // Screenshots for the documentation, when asked for.
