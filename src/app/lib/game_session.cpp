@@ -10,6 +10,7 @@
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
+#include "game/levels/save_manager.hpp"
 
 namespace app {
 
@@ -26,7 +27,8 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
   _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
+  engineOptions.store = std::make_unique<engine::FileSettingsStore>(
+      dataFolder, Game::SaveManager::StoredKinds());
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));

@@ -4,20 +4,11 @@
 #include "game/config/settings.hpp"
 #include "game/core/safety_action.hpp"
 #include "game/core/update_manager.hpp"
+#include "game/core/wrapping_math.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 
 namespace Game {
-namespace {
-// The counters are unbounded: like the rest of the game's integer arithmetic they wrap instead
-// of overflowing.
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapMultiply(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-}  // namespace
 
 void ScoreController::Awake() {
   _matchManager = MatchManager::Instance();

@@ -10,12 +10,14 @@ void SwipeController::Awake() {
   _matchManager = MatchManager::Instance();
   _matchManager->AwaitPlayerDecision.Add<&SwipeController::OnAwaitPlayer>(this);
   _matchManager->LevelFinished.Add<&SwipeController::OnLevelFinished>(this);
+  _matchManager->LevelStarted.Add<&SwipeController::OnLevelStarted>(this);
 }
 
 void SwipeController::OnDestroy() {
   if (MatchManager* hub = _matchManager.Get()) {
     hub->AwaitPlayerDecision.Remove<&SwipeController::OnAwaitPlayer>(this);
     hub->LevelFinished.Remove<&SwipeController::OnLevelFinished>(this);
+    hub->LevelStarted.Remove<&SwipeController::OnLevelStarted>(this);
   }
   // The swipe list is static and outlives this component.
   ControlManager::IsSwipe.Remove<&SwipeController::onSwipe>(this);
@@ -33,10 +35,20 @@ void SwipeController::SetActive(bool isActive) {
 }
 
 void SwipeController::OnAwaitPlayer(CaseData& /*boxData*/) {
+  // The belt runs on for a moment after the level's end; a case that arrives then is not
+  // judged: its points would miss the money already stored.
+  if (_levelOver) {
+    return;
+  }
   SetActive(true);
 }
 
+void SwipeController::OnLevelStarted(const LevelDataPtr& /*level*/) {
+  _levelOver = false;
+}
+
 void SwipeController::OnLevelFinished(const LevelDataPtr& /*level*/) {
+  _levelOver = true;
   SetActive(false);
 }
 

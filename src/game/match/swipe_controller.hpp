@@ -22,6 +22,7 @@ class SwipeController : public MonoSingleton<SwipeController> {
 
   void SetActive(bool isActive);
   void OnAwaitPlayer(CaseData& boxData);
+  void OnLevelStarted(const LevelDataPtr& level);
   void OnLevelFinished(const LevelDataPtr& level);
   void onSwipe(ControlAction action);
 
@@ -32,6 +33,8 @@ class SwipeController : public MonoSingleton<SwipeController> {
  private:
   engine::Ref<MatchManager> _matchManager;
   bool _isActive = false;
+  // From the level's end until the next level starts, no case switches input on.
+  bool _levelOver = false;
 };
 
 }  // namespace Game
