@@ -6,18 +6,10 @@ namespace Game {
 
 void WorkerController::Start() {
   _matchManager = MatchManager::Instance();
-  _matchManager->LevelStarted.Add<&WorkerController::OnLevelStarted>(this);
-  _matchManager->PlayerDecision.Add<&WorkerController::OnPlayerDecision>(this);
-  _matchManager->PlayerAnswerResult.Add<&WorkerController::OnPlayerAnswerResult>(this);
-}
-
-void WorkerController::OnDestroy() {
-  MonoSingleton::OnDestroy();
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&WorkerController::OnLevelStarted>(this);
-    hub->PlayerDecision.Remove<&WorkerController::OnPlayerDecision>(this);
-    hub->PlayerAnswerResult.Remove<&WorkerController::OnPlayerAnswerResult>(this);
-  }
+  _subscriptions.Add<&WorkerController::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&WorkerController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
+  _subscriptions.Add<&WorkerController::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
+                                                              this);
 }
 
 void WorkerController::OnLevelStarted(const LevelDataPtr& /*levelData*/) {

@@ -30,7 +30,6 @@ class WorkerController : public MonoSingleton<WorkerController> {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;

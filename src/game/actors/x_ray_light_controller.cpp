@@ -19,15 +19,9 @@ float XRayLightController::failTime() {
 
 void XRayLightController::Start() {
   _matchManager = MatchManager::Instance();
-  _matchManager->PlayerDecision.Add<&XRayLightController::OnPlayerDecision>(this);
-  _matchManager->PlayerAnswerResult.Add<&XRayLightController::OnPlayerAnswerResult>(this);
-}
-
-void XRayLightController::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->PlayerDecision.Remove<&XRayLightController::OnPlayerDecision>(this);
-    hub->PlayerAnswerResult.Remove<&XRayLightController::OnPlayerAnswerResult>(this);
-  }
+  _subscriptions.Add<&XRayLightController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
+  _subscriptions.Add<&XRayLightController::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
+                                                                 this);
 }
 
 void XRayLightController::OnPlayerDecision(bool allow) {

@@ -27,7 +27,6 @@ class XRayLightController : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void ActivateGreen(float time);

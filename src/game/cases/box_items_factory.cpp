@@ -13,14 +13,7 @@ namespace Game {
 void BoxItemsFactory::Awake() {
   _matchManager = MatchManager::Instance();
   _caseSpaceHelper.emplace(Settings::CaseFillSeting());
-  _matchManager->LevelStarted.Add<&BoxItemsFactory::OnLevelStarted>(this);
-}
-
-void BoxItemsFactory::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&BoxItemsFactory::OnLevelStarted>(this);
-  }
-  MonoSingleton::OnDestroy();
+  _subscriptions.Add<&BoxItemsFactory::OnLevelStarted>(_matchManager->LevelStarted, this);
 }
 
 void BoxItemsFactory::OnLevelStarted(const LevelDataPtr& levelData) {

@@ -27,12 +27,6 @@ void LevelController::Start() {
   GenerateRules();
 }
 
-void LevelController::OnDestroy() {
-  // The scene only reloads between levels, but a clock left subscribed would outlive us.
-  UpdateManager::UpdateThis.Remove<&LevelController::OnUpdate>(this);
-  MonoSingleton::OnDestroy();
-}
-
 void LevelController::Load() {
   _currentLevel = SaveManager::GetCurrentLevel();
   const int32_t last = static_cast<int32_t>(Settings::Levels().size()) - 1;
@@ -81,7 +75,7 @@ void LevelController::GenerateRules() {
 
 void LevelController::StartLevel() {
   _levelTime = 0.0f;
-  UpdateManager::UpdateThis.Add<&LevelController::OnUpdate>(this);
+  _subscriptions.Add<&LevelController::OnUpdate>(UpdateManager::UpdateThis, this);
   LevelStarted.Invoke(_levelData);
 }
 

@@ -12,23 +12,13 @@ namespace Game {
 
 void ScoreController::Awake() {
   _matchManager = MatchManager::Instance();
-  _matchManager->LevelStarted.Add<&ScoreController::OnLevelStarted>(this);
-  _matchManager->LevelFinished.Add<&ScoreController::OnLevelFinished>(this);
-  _matchManager->AwaitPlayerDecision.Add<&ScoreController::OnAwaitPlayerDecision>(this);
-  _matchManager->PlayerDecision.Add<&ScoreController::OnPlayerDecision>(this);
-  UpdateManager::UpdateThis.Add<&ScoreController::Update>(this);
+  _subscriptions.Add<&ScoreController::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&ScoreController::OnLevelFinished>(_matchManager->LevelFinished, this);
+  _subscriptions.Add<&ScoreController::OnAwaitPlayerDecision>(_matchManager->AwaitPlayerDecision,
+                                                              this);
+  _subscriptions.Add<&ScoreController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
+  _subscriptions.Add<&ScoreController::Update>(UpdateManager::UpdateThis, this);
   _gameScore = SaveManager::GetScore();
-}
-
-void ScoreController::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&ScoreController::OnLevelStarted>(this);
-    hub->LevelFinished.Remove<&ScoreController::OnLevelFinished>(this);
-    hub->AwaitPlayerDecision.Remove<&ScoreController::OnAwaitPlayerDecision>(this);
-    hub->PlayerDecision.Remove<&ScoreController::OnPlayerDecision>(this);
-  }
-  UpdateManager::UpdateThis.Remove<&ScoreController::Update>(this);
-  MonoSingleton::OnDestroy();
 }
 
 void ScoreController::Update() {

@@ -28,7 +28,6 @@ class SwipeController : public MonoSingleton<SwipeController> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;
