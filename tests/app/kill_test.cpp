@@ -136,16 +136,33 @@ class KillTest : public ::testing::Test {
 };
 
 // The game is killed at 50 random instants, each run going on from what the last one stored.
+// The instants follow the game's own pace, whatever the machine's load: every other run is let
+// finish a level first; then it is killed at a random moment within the time a level takes.
 TEST_F(KillTest, KillsAtRandomInstantsNeverLoseOrDoubleProgress) {
   const fs::path data = dir / "data";
   std::mt19937 random(2024);
-  std::uniform_int_distribution<int> delayMs(0, 900);
+  std::bernoulli_distribution finishOne(0.5);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  double levelMs = 700.0;
+  int finished = 0;
   for (int kill = 0; kill < 50; ++kill) {
     const Child child = Spawn(Game(data, 1000));
     ASSERT_GT(child.pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    ::kill(child.pid, SIGKILL);
+    const auto start = std::chrono::steady_clock::now();
     std::string out;
+    if (finishOne(random)) {
+      char buffer[4096];
+      ssize_t n = 0;
+      while (out.find('\n') == std::string::npos &&
+             (n = ::read(child.out, buffer, sizeof buffer)) > 0) {
+        out.append(buffer, static_cast<size_t>(n));
+      }
+      levelMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+      finished += 1;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(levelMs * share(random)));
+    ::kill(child.pid, SIGKILL);
     Reap(child, out);
     const std::string when = "kill " + std::to_string(kill);
     Summaries(out, when);
@@ -154,8 +171,8 @@ TEST_F(KillTest, KillsAtRandomInstantsNeverLoseOrDoubleProgress) {
       return;
     }
   }
-  // Kills that all land before the first level's end would prove nothing.
-  EXPECT_GE(lastLevel, 3) << "the runs should get through some levels";
+  // A run let finish a level stores it before it is killed.
+  EXPECT_GE(lastLevel, finished);
 }
 
 // The level end's write, where money and level are stored: the game is killed as it makes the

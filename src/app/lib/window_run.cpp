@@ -5,6 +5,7 @@
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/game_session.hpp"
 #include "app/lib/hud_writer.hpp"
+#include "app/lib/save_problem_notice.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -42,8 +43,11 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   const content::StageDescription& stage = session.Stage();
   backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   HudWriter hud;
-  backend.SetOverlayWriter(
-      [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+  SaveProblemNotice saveProblem;
+  backend.SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2 size) {
+    hud.Write(overlay, size);
+    saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+  });
 
   const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
   int code = 0;

@@ -14,6 +14,7 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
                          const StageDescription& stage) {
   const std::string at = JsonFile::Join("lamps", key);
   const json& object = f.Object(f.Field(lamps, "lamps", key), at);
+  f.OnlyKnown(object, at, {"body", "light", "on"});
   LampDescription lamp;
   lamp.body = f.String(f.Field(object, at, "body"), at + ".body");
   if (std::none_of(stage.decor.begin(), stage.decor.end(),
@@ -25,7 +26,9 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
                    [&](const StageLight& l) { return l.name == lamp.light; })) {
     f.Fail(at + ".light", "the stage has no light named \"" + lamp.light + "\"");
   }
-  lamp.on = ReadSolidLook(f, f.Object(f.Field(object, at, "on"), at + ".on"), at + ".on");
+  const json& on = f.Object(f.Field(object, at, "on"), at + ".on");
+  f.OnlyKnown(on, at + ".on", {"shader", "color", "emission", "metallic", "gloss"});
+  lamp.on = ReadSolidLook(f, on, at + ".on");
   return lamp;
 }
 
@@ -34,8 +37,10 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
 ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescription& stage) {
   JsonFile f(file);
   const json& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"lamps", "worker"});
   ActorsDescription actors;
   const json& lamps = f.Object(f.Field(root, "", "lamps"), "lamps");
+  f.OnlyKnown(lamps, "lamps", {"green", "red"});
   actors.greenLamp = ReadLamp(f, lamps, "green", stage);
   actors.redLamp = ReadLamp(f, lamps, "red", stage);
   actors.worker = ReadFigure(f, f.Field(root, "", "worker"), "worker");
