@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -76,13 +77,25 @@ class KillTest : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // Short levels, so that many level ends (and their writes) fall among the kills.
+    fs::copy(BELTSCAN_ASSETS, dir / "assets", fs::copy_options::recursive);
+    const fs::path levels = dir / "assets" / "config" / "levels.json";
+    nlohmann::json config = nlohmann::json::parse(engine::ReadFileText(levels).text);
+    for (auto& level : config["Levels"]) {
+      level["Time"] = {{"Min", 6}, {"Max", 8}};
+    }
+    std::ofstream(levels) << config.dump(2);
   }
   void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Game(const fs::path& data, int levels) const {
-    return {BELTSCAN_BINARY, "--headless", "--autoplay", "--policy",
-            "perfect",       "--quiet",    "--levels",   std::to_string(levels),
-            "--seed",        "7",          "--data-dir", data.string()};
+    return {BELTSCAN_BINARY, "--headless",
+            "--autoplay",    "--policy",
+            "perfect",       "--quiet",
+            "--levels",      std::to_string(levels),
+            "--seed",        "7",
+            "--data-dir",    data.string(),
+            "--assets",      (dir / "assets").string()};
   }
 
   // Reads the stored progress and checks it against everything seen so far.
@@ -97,8 +110,9 @@ class KillTest : public ::testing::Test {
       const auto values = engine::ParseFlatJsonObject(read.text, error);
       ASSERT_TRUE(values) << when << ": the progress file does not parse: " << error << "\n"
                           << read.text;
-      for (const auto& [key, value] : *values) {
-        ASSERT_TRUE(std::holds_alternative<int32_t>(value)) << when << ": " << key;
+      for (const char* key : {"CurrentLevel", "Money"}) {
+        ASSERT_TRUE(!values->count(key) || std::holds_alternative<int32_t>(values->at(key)))
+            << when << ": " << key;
       }
       level = values->count("CurrentLevel") ? std::get<int32_t>(values->at("CurrentLevel")) : 0;
       money = values->count("Money") ? std::get<int32_t>(values->at("Money")) : 0;
@@ -143,7 +157,7 @@ TEST_F(KillTest, KillsAtRandomInstantsNeverLoseOrDoubleProgress) {
   std::mt19937 random(2024);
   std::bernoulli_distribution finishOne(0.5);
   std::uniform_real_distribution<double> share(0.0, 1.0);
-  double levelMs = 700.0;
+  double levelMs = 300.0;
   int finished = 0;
   for (int kill = 0; kill < 50; ++kill) {
     const Child child = Spawn(Game(data, 1000));
@@ -176,12 +190,13 @@ TEST_F(KillTest, KillsAtRandomInstantsNeverLoseOrDoubleProgress) {
 }
 
 // The level end's write, where money and level are stored: the game is killed as it makes the
-// first, second and third rename of its progress file, before the rename takes effect.
+// first four renames of its progress file (settings stored at the start, then level ends), before
+// the rename takes effect.
 TEST_F(KillTest, AKillAtTheLevelEndsWriteKeepsMoneyAndLevelTogether) {
   if (std::system("command -v strace >/dev/null 2>&1") != 0) {
     GTEST_FAIL() << "strace is missing (scripts/install-deps installs it)";
   }
-  for (int when = 1; when <= 3; ++when) {
+  for (int when = 1; when <= 4; ++when) {
     const fs::path data = dir / ("data-" + std::to_string(when));
     moneyAt = {{0, 0}};
     lastLevel = 0;
@@ -191,7 +206,7 @@ TEST_F(KillTest, AKillAtTheLevelEndsWriteKeepsMoneyAndLevelTogether) {
         "-o",     "/dev/null",
         "-e",     "trace=rename",
         "-e",     "inject=rename:signal=SIGKILL:when=" + std::to_string(when)};
-    for (const std::string& a : Game(data, 4)) {
+    for (const std::string& a : Game(data, 5)) {
       args.push_back(a);
     }
     const Child child = Spawn(args);
