@@ -79,6 +79,8 @@ PropDescription ReadProp(const JsonFile& f, const json& value, const std::string
 
 StretchDescription ReadStretch(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"targets", "rotation", "moveTime", "rotationTime", "lookAtMode", "ease"});
   StretchDescription stretch;
   const json& targets = f.Array(f.Field(object, at, "targets"), at + ".targets");
   if (targets.empty()) {
@@ -114,10 +116,12 @@ StretchDescription ReadStretch(const JsonFile& f, const json& value, const std::
 VehicleDescription ReadVehicle(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
   VehicleDescription vehicle;
-  vehicle.figure = ReadFigure(f, object, at);
+  f.OnlyKnown(object, at, {"figure", "style", "start", "stretches", "pauseOffScreen"});
+  vehicle.figure = ReadFigure(f, f.Field(object, at, "figure"), at + ".figure");
   vehicle.style = f.Int(f.Field(object, at, "style"), at + ".style");
   const std::string startAt = at + ".start";
   const json& start = f.Object(f.Field(object, at, "start"), startAt);
+  f.OnlyKnown(start, startAt, {"position", "rotation"});
   vehicle.startPosition = f.Vec3(f.Field(start, startAt, "position"), startAt + ".position");
   if (f.HasField(start, "rotation")) {
     vehicle.startRotation = f.Vec3(start["rotation"], startAt + ".rotation");
@@ -142,7 +146,7 @@ VehicleDescription ReadVehicle(const JsonFile& f, const json& value, const std::
 ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescription& stage) {
   JsonFile f(file);
   const json& root = f.Object(f.Root(), "");
-  f.OnlyKnown(root, "", {"lamps", "worker", "props"});
+  f.OnlyKnown(root, "", {"lamps", "worker", "props", "vehicles"});
   ActorsDescription actors;
   const json& lamps = f.Object(f.Field(root, "", "lamps"), "lamps");
   f.OnlyKnown(lamps, "lamps", {"green", "red"});
