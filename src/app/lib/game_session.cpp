@@ -30,6 +30,8 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       dataFolder, Game::SaveManager::StoredKinds());
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+  engineOptions.systemLanguage =
+      options.language ? *options.language : engine::LanguageFromEnvironment();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
