@@ -14,6 +14,7 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
                          const StageDescription& stage) {
   const std::string at = JsonFile::Join("lamps", key);
   const json& object = f.Object(f.Field(lamps, "lamps", key), at);
+  f.OnlyKnown(object, at, {"body", "light", "on"});
   LampDescription lamp;
   lamp.body = f.String(f.Field(object, at, "body"), at + ".body");
   if (std::none_of(stage.decor.begin(), stage.decor.end(),
@@ -25,12 +26,17 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
                    [&](const StageLight& l) { return l.name == lamp.light; })) {
     f.Fail(at + ".light", "the stage has no light named \"" + lamp.light + "\"");
   }
-  lamp.on = ReadSolidLook(f, f.Object(f.Field(object, at, "on"), at + ".on"), at + ".on");
+  const json& on = f.Object(f.Field(object, at, "on"), at + ".on");
+  f.OnlyKnown(on, at + ".on", {"shader", "color", "emission", "metallic", "gloss"});
+  lamp.on = ReadSolidLook(f, on, at + ".on");
   return lamp;
 }
 
 PropDescription ReadProp(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(
+      object, at,
+      {"name", "position", "rotation", "parts", "variants", "percentShow", "drawAfterTransparent"});
   PropDescription prop;
   prop.name = f.String(f.Field(object, at, "name"), at + ".name");
   if (f.HasField(object, "position")) {
@@ -51,6 +57,7 @@ PropDescription ReadProp(const JsonFile& f, const json& value, const std::string
     for (size_t i = 0; i < variants.size(); ++i) {
       const std::string variantAt = JsonFile::Index(variantsAt, i);
       const json& v = f.Object(variants[i], variantAt);
+      f.OnlyKnown(v, variantAt, {"name", "rotation", "parts"});
       PropVariant variant;
       variant.name = f.String(f.Field(v, variantAt, "name"), variantAt + ".name");
       if (f.HasField(v, "rotation")) {
@@ -75,8 +82,10 @@ PropDescription ReadProp(const JsonFile& f, const json& value, const std::string
 ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescription& stage) {
   JsonFile f(file);
   const json& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"lamps", "worker", "props"});
   ActorsDescription actors;
   const json& lamps = f.Object(f.Field(root, "", "lamps"), "lamps");
+  f.OnlyKnown(lamps, "lamps", {"green", "red"});
   actors.greenLamp = ReadLamp(f, lamps, "green", stage);
   actors.redLamp = ReadLamp(f, lamps, "red", stage);
   actors.worker = ReadFigure(f, f.Field(root, "", "worker"), "worker");

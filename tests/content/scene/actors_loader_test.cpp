@@ -210,6 +210,21 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
          a["props"].push_back({{"name", "Spot"}, {"variants", json::array()}});
        },
        "variants"},
+      {"misspelt part key",
+       [](json& a) {
+         a["worker"]["parts"][0]["colour"] = {1, 1, 1};
+       },
+       "worker.parts[0].colour: unknown field; did you mean \"color\"?"},
+      {"misspelt state key", [](json& a) { a["worker"]["states"][0]["trigger "] = "x"; },
+       "worker.states[0].trigger : unknown field; did you mean \"trigger\"?"},
+      {"misspelt clip key", [](json& a) { a["worker"]["states"][0]["clip"]["loops"] = true; },
+       "worker.states[0].clip.loops: unknown field; did you mean \"loop\"?"},
+      {"misspelt lamp key", [](json& a) { a["lamps"]["green"]["ligt"] = "x"; },
+       "lamps.green.ligt: unknown field; did you mean \"light\"?"},
+      {"unknown lamp", [](json& a) { a["lamps"]["blue"] = a["lamps"]["red"]; },
+       "lamps.blue: unknown field"},
+      {"unknown root key", [](json& a) { a["workers"] = a["worker"]; },
+       "workers: unknown field; did you mean \"worker\"?"},
   };
   EXPECT_EQ(LoadError([](json&) {}), "");
   for (const auto& c : cases) {
