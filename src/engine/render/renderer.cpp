@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/camera.hpp"
 
 namespace engine {
 namespace {
 std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> renderers = [] {
-    std::vector<Renderer*> list;
-    list.reserve(4096);
-    return list;
-  }();
-  return renderers;
+  return Engine::Current().State().renderers;
 }
 const std::shared_ptr<Material> kNoMaterial;
 }  // namespace
@@ -129,7 +125,12 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
   auto& list = Registry();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  // From the back: a scene goes away in reverse order of creation, so the renderer is found and
+  // taken out at once, and unloading stays linear in the number of renderers.
+  const auto it = std::find(list.rbegin(), list.rend(), this);
+  if (it != list.rend()) {
+    list.erase(std::next(it).base());
+  }
   // Hidden objects are not seen; the next pass after re-enabling reports them anew.
   _visible = false;
 }
