@@ -10,7 +10,9 @@
 
 namespace app {
 
-GameSession::GameSession(const Options& options, std::ostream& out) : _options(options) {
+GameSession::GameSession(const Options& options, std::ostream& out,
+                         std::unique_ptr<engine::SettingsStore> store)
+    : _options(options) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -22,7 +24,8 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
   _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
+  engineOptions.store =
+      store ? std::move(store) : std::make_unique<engine::FileSettingsStore>(dataFolder);
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));

@@ -20,8 +20,10 @@ namespace app {
 // scene, and what drives it from outside (input script, autoplay, event stream).
 class GameSession {
  public:
-  // Throws content::ContentError for a bad asset and ScriptError for a bad script.
-  GameSession(const Options& options, std::ostream& out);
+  // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
+  // store the progress lives in prefs.json of the options' data folder.
+  GameSession(const Options& options, std::ostream& out,
+              std::unique_ptr<engine::SettingsStore> store = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
   // The look around the conveyor, built into every load of the game scene.
