@@ -21,7 +21,7 @@ TEST(QueryOptionsTest, TurnsAPageAddressIntoTheCommandLine) {
       {"?policy=accept-all&&reaction=0.5", {"--policy", "accept-all", "--reaction", "0.5"}},
       {"?seed=%37", {"--seed", "7"}},
       {"?policy=a+b", {"--policy", "a b"}},
-      {"?frames=", {"--frames", ""}},
+      {"?seed=", {"--seed", ""}},
   };
   for (const Case& c : cases) {
     std::string error;

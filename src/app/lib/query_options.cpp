@@ -11,13 +11,12 @@ struct QueryName {
   bool takesValue;
 };
 
-constexpr std::array<QueryName, 7> kNames{{{"autoplay", false},
+constexpr std::array<QueryName, 6> kNames{{{"autoplay", false},
                                            {"quiet", false},
                                            {"seed", true},
                                            {"levels", true},
                                            {"policy", true},
-                                           {"reaction", true},
-                                           {"frames", true}}};
+                                           {"reaction", true}}};
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') {
@@ -80,7 +79,7 @@ std::optional<std::vector<std::string>> QueryArguments(std::string_view query, s
                                     [&](const QueryName& n) { return n.name == name; });
     if (known == kNames.end()) {
       error = "the address option \"" + name +
-              "\" is not known here (autoplay, seed, levels, policy, reaction, quiet, frames)";
+              "\" is not known here (autoplay, seed, levels, policy, reaction, quiet)";
       return std::nullopt;
     }
     if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
