@@ -22,6 +22,9 @@ target_include_directories(beltscan_stb SYSTEM INTERFACE ${_web_include})
 # The game reports bad files by exceptions; emscripten's prebuilt libraries catch them in JS.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 warns about.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 beltscan_layer(beltscan_engine engine glm::glm)
 target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)

@@ -6,8 +6,8 @@
 namespace engine {
 
 KeyedSettingsStore::KeyedSettingsStore(TextStorage& storage, std::string key,
-                                       const std::string& asideStamp)
-    : _storage(storage), _key(std::move(key)) {
+                                       const std::string& asideStamp, StoredKinds kinds)
+    : _storage(storage), _kinds(std::move(kinds)), _key(std::move(key)) {
   Load(asideStamp);
 }
 
@@ -19,17 +19,26 @@ void KeyedSettingsStore::Load(const std::string& asideStamp) {
   std::string error;
   auto parsed = ParseFlatJsonObject(*text, error);
   if (parsed) {
-    _values = std::move(*parsed);
-    return;
+    error = KindMismatch(*parsed, _kinds);
+    if (error.empty()) {
+      _values = std::move(*parsed);
+      return;
+    }
   }
   const std::string where = "stored settings \"" + _key + "\": " + error;
-  const std::string aside = _key + ".unreadable-" + asideStamp;
+  // Every copy keeps a key of its own: an earlier one is never replaced.
+  const std::string stem = _key + ".unreadable-" + asideStamp;
+  std::string aside = stem;
+  for (int n = 2; _storage.Get(aside) && n < 1000; ++n) {
+    aside = stem + "-" + std::to_string(n);
+  }
   std::string setError;
   if (!_storage.Set(aside, *text, setError)) {
     // The only copy stays where it is: nothing is written over it this run.
     _writable = false;
-    Log::Error(where + "; it could not be kept aside (" + setError +
-               "), so nothing will be stored this run");
+    const std::string problem = where + "; it could not be kept aside (" + setError + ")";
+    Log::Error(problem + ", so nothing will be stored this run");
+    NoteProblem(problem);
     return;
   }
   _asideKey = aside;
@@ -43,7 +52,9 @@ bool KeyedSettingsStore::Flush() {
   }
   std::string error;
   if (!_storage.Set(_key, WriteFlatJsonObject(_values), error)) {
-    Log::Error("stored settings \"" + _key + "\": cannot be written: " + error);
+    const std::string problem = "stored settings \"" + _key + "\": cannot be written: " + error;
+    Log::Error(problem);
+    NoteProblem(problem);
     return false;
   }
   return true;

@@ -18,12 +18,15 @@ class TextStorage {
 };
 
 // The stored settings as one text under one key: the same JSON object as prefs.json, written
-// whole at each flush. An unreadable text is copied aside under another key before anything is
-// written (never overwritten), and the store starts empty; the message says where it went.
+// whole at each flush. A broken text (bad syntax, a value of the wrong kind for a key of kinds)
+// is copied aside under a key of its own before anything is written (never overwritten), and
+// the store starts empty; the message says where it went. When it cannot be copied, nothing is
+// stored this run.
 class KeyedSettingsStore : public SettingsStore {
  public:
-  // aside is the suffix's stamp (the desktop uses the time) so repeated failures keep each text.
-  KeyedSettingsStore(TextStorage& storage, std::string key, const std::string& asideStamp);
+  // asideStamp goes into the aside key (the time, as on the desktop).
+  KeyedSettingsStore(TextStorage& storage, std::string key, const std::string& asideStamp,
+                     StoredKinds kinds = {});
   bool Flush() override;
   const std::string& Key() const { return _key; }
   // Where an unreadable text was kept, or empty.
@@ -33,6 +36,7 @@ class KeyedSettingsStore : public SettingsStore {
   void Load(const std::string& asideStamp);
 
   TextStorage& _storage;
+  StoredKinds _kinds;
   std::string _key;
   std::string _asideKey;
   bool _writable = true;

@@ -69,6 +69,7 @@ TEST(KeyedSettingsStoreTest, UnreadableTextThatCannotBeKeptAsideIsNeverOverwritt
   engine::LogCapture log;
   engine::KeyedSettingsStore store(storage, "beltscan.prefs", "1");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing will be stored this run"));
+  EXPECT_NE(store.Problem().find("could not be kept aside"), std::string::npos);
   storage.full = false;
   store.SetInt("CurrentLevel", 3);
   EXPECT_FALSE(store.Flush());
@@ -88,6 +89,24 @@ TEST(KeyedSettingsStoreTest, RefusedWriteReportsFailureAndKeepsTheLastFlushedTex
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the quota is exceeded"));
   storage.full = false;
   EXPECT_EQ(engine::KeyedSettingsStore(storage, "beltscan.prefs", "2").GetInt("CurrentLevel"), 2);
+}
+
+TEST(KeyedSettingsStoreTest, ValueOfTheWrongKindMakesTheTextUnreadableAndEachCopyKeepsItsKey) {
+  MemoryTextStorage storage;
+  const engine::StoredKinds kinds{{"CurrentLevel", engine::StoredKind::Int}};
+  const std::string wrong = "{\"CurrentLevel\": \"two\"}";
+  for (int run = 0; run < 2; ++run) {
+    storage.texts["beltscan.prefs"] = wrong;
+    engine::LogCapture log;
+    engine::KeyedSettingsStore store(storage, "beltscan.prefs", "5", kinds);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "expected a whole number, not a text"));
+    EXPECT_EQ(store.AsideKey(),
+              run == 0 ? "beltscan.prefs.unreadable-5" : "beltscan.prefs.unreadable-5-2");
+    EXPECT_FALSE(store.HasKey("CurrentLevel"));
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(storage.texts["beltscan.prefs.unreadable-5"], wrong);
+  EXPECT_EQ(storage.texts["beltscan.prefs.unreadable-5-2"], wrong);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <random>
 
 #include "app/lib/asset_paths.hpp"
+#include "content/scene/actors_builder.hpp"
+#include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
+#include "game/levels/save_manager.hpp"
 
 namespace app {
 
@@ -19,13 +22,15 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   const AssetPaths paths(options.assetsDir);
   _stage =
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
+  _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
   const std::filesystem::path dataFolder =
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
   _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store =
-      store ? std::move(store) : std::make_unique<engine::FileSettingsStore>(dataFolder);
+  engineOptions.store = store ? std::move(store)
+                              : std::make_unique<engine::FileSettingsStore>(
+                                    dataFolder, Game::SaveManager::StoredKinds());
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
@@ -36,6 +41,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   content::RegisterGameScene(
       *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
         content::BuildStage(e, _stage);
+        content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();

@@ -1,6 +1,6 @@
 #include "app/web/page_hooks.hpp"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ class FontAtlas {
   glm::vec2 SolidUv() const { return _solidUv; }
 
   float Measure(std::string_view text, float pixelHeight) const;
-  // Calls emit(GlyphQuad) for each visible glyph of text whose baseline starts at origin.
-  // Characters outside printable ASCII show as '?'.
+  // Calls emit(GlyphQuad) for each visible glyph of text (UTF-8) whose baseline starts at
+  // origin. The hair space (U+200A) and the no-break space are narrow and wide gaps; other
+  // characters outside printable ASCII show as '?'.
   template <class Emit>
   void Layout(std::string_view text, glm::vec2 origin, float pixelHeight, Emit&& emit) const;
 
@@ -49,10 +51,13 @@ class FontAtlas {
   };
   static constexpr int kFirst = 32;
   static constexpr int kCount = 95;
-  const Glyph& GlyphOf(char c) const;
+  const Glyph& GlyphOf(uint32_t code) const;
+  // The character starting at text[at], and where the next one starts.
+  static uint32_t Decode(std::string_view text, size_t& at);
 
   std::vector<unsigned char> _pixels;
   std::array<Glyph, kCount> _glyphs{};
+  Glyph _hairSpace;
   glm::vec2 _solidUv{0.0f};
 };
 
@@ -61,8 +66,8 @@ void FontAtlas::Layout(std::string_view text, glm::vec2 origin, float pixelHeigh
                        Emit&& emit) const {
   const float scale = pixelHeight / kBakedHeight;
   float pen = origin.x;
-  for (char c : text) {
-    const Glyph& g = GlyphOf(c);
+  for (size_t at = 0; at < text.size();) {
+    const Glyph& g = GlyphOf(Decode(text, at));
     if (g.size.x > 0.0f && g.size.y > 0.0f) {
       const glm::vec2 topLeft(pen + g.offset.x * scale, origin.y - g.offset.y * scale);
       emit(GlyphQuad{glm::vec2(topLeft.x, topLeft.y - g.size.y * scale),

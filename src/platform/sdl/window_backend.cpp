@@ -17,6 +17,7 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()) {
   if (!fontFile.empty()) {
+    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
     _overlay = std::make_unique<gl::GlOverlay>(fontFile);
   }
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
@@ -27,6 +28,9 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
 
 void WindowBackend::Draw() {
   _renderer->Render(_size);
+  if (_ui) {
+    _ui->Render(_size);
+  }
   if (_overlay) {
     _overlay->Clear();
     if (_overlayWriter) {

@@ -1,6 +1,6 @@
 #include "platform/web/local_storage.hpp"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 
