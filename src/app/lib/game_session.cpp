@@ -26,13 +26,15 @@ GameSession::GameSession(const Options& options, std::ostream& out,
 
   const std::filesystem::path dataFolder =
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
-  _plugins = std::make_unique<DesktopPlugins>(dataFolder);
+  _plugins = PlatformPlugins::Install(dataFolder);
   engine::EngineOptions engineOptions;
   engineOptions.store = store ? std::move(store)
                               : std::make_unique<engine::FileSettingsStore>(
                                     dataFolder, Game::SaveManager::StoredKinds());
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+  engineOptions.systemLanguage =
+      options.language ? *options.language : engine::LanguageFromEnvironment();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "app/lib/autoplay_player.hpp"
-#include "app/lib/desktop_plugins.hpp"
 #include "app/lib/event_stream.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/platform_plugins.hpp"
 #include "app/lib/start_driver.hpp"
 #include "content/scene/actors_description.hpp"
 #include "content/scene/stage_description.hpp"
@@ -41,7 +41,7 @@ class GameSession {
   content::StageDescription _stage;
   content::ActorsDescription _actors;
   // Before the engine, so the game's plugins outlive every scene.
-  std::unique_ptr<DesktopPlugins> _plugins;
+  std::unique_ptr<PlatformPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;

@@ -15,6 +15,8 @@ namespace {
 const glm::vec4 kBar(0.08f, 0.07f, 0.06f, 0.55f);
 const glm::vec4 kText(1.0f, 0.97f, 0.9f, 1.0f);
 const glm::vec4 kMoney(1.0f, 0.84f, 0.3f, 1.0f);
+// Dims the standing game behind the paused message.
+const glm::vec4 kVeil(0.0f, 0.0f, 0.0f, 0.45f);
 
 }  // namespace
 
@@ -55,6 +57,21 @@ void HudWriter::Write(gl::GlOverlay& overlay, glm::ivec2 size) const {
   overlay.AddRect({0.0f, 0.0f}, {screen.x, 52.0f * unit}, kBar);
   overlay.AddText("swipe left to accept, right to deny", {screen.x * 0.5f, 19.0f * unit}, hint,
                   kText, gl::TextAlign::Center);
+
+  if (engine::Engine::Current().GetPause().IsPaused()) {
+    WritePaused(overlay, screen, unit);
+  }
+}
+
+void HudWriter::WritePaused(gl::GlOverlay& overlay, glm::vec2 screen, float unit) const {
+  overlay.AddRect({0.0f, 0.0f}, screen, kVeil);
+  const float middle = screen.y * 0.5f;
+  overlay.AddRect({0.0f, middle - 70.0f * unit}, {screen.x, middle + 70.0f * unit}, kBar);
+  overlay.AddText("Paused", {screen.x * 0.5f, middle + 8.0f * unit}, 48.0f * unit, kText,
+                  gl::TextAlign::Center);
+  overlay.AddText("Press, click, Escape or Space to resume",
+                  {screen.x * 0.5f, middle - 40.0f * unit}, 22.0f * unit, kMoney,
+                  gl::TextAlign::Center);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "app/lib/asset_paths.hpp"
 #include "app/web/page_hooks.hpp"
+#include "engine/log.hpp"
 
 namespace app {
 
@@ -28,6 +29,16 @@ WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostrea
   _backend->Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   _backend->SetOverlayWriter(
       [this](gl::GlOverlay& overlay, glm::ivec2 size) { _hud.Write(overlay, size); });
+  _sound = openal::OpenAlOutput::Open(error);
+  if (_sound) {
+    _session->GetEngine().SetAudioOutput(_sound.get());
+  } else {
+    engine::Log::Info("audio: " + error + "; the game plays without sound");
+  }
+}
+
+WebRun::~WebRun() {
+  _session->GetEngine().SetAudioOutput(nullptr);
 }
 
 bool WebRun::AnimationFrame(double nowMs) {

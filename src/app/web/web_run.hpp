@@ -7,6 +7,7 @@
 #include "app/lib/hud_writer.hpp"
 #include "app/lib/options.hpp"
 #include "engine/keyed_settings_store.hpp"
+#include "platform/openal/openal_output.hpp"
 #include "platform/web/web_backend.hpp"
 #include "platform/web/web_canvas.hpp"
 
@@ -28,6 +29,9 @@ class WebRun {
 
   // Throws what GameSession throws, and std::runtime_error without WebGL 2.
   WebRun(const Options& options, engine::TextStorage& storage, std::ostream& out);
+  ~WebRun();
+  WebRun(const WebRun&) = delete;
+  WebRun& operator=(const WebRun&) = delete;
 
   // One animation frame at nowMs (the page's clock); false once the run is over.
   bool AnimationFrame(double nowMs);
@@ -39,6 +43,8 @@ class WebRun {
   std::unique_ptr<GameSession> _session;
   std::unique_ptr<web::WebCanvas> _canvas;
   std::unique_ptr<web::WebBackend> _backend;
+  // The browser starts the sound once the player first touches the page.
+  std::unique_ptr<openal::OpenAlOutput> _sound;
   HudWriter _hud;
   double _lastMs = -1.0;
   double _credit = 0.0;

@@ -8,7 +8,7 @@
 EM_JS(char*, beltscan_storage_get, (const char* key), {
   try {
     const text = window.localStorage.getItem(UTF8ToString(key));
-    if (text === null) {
+    if (text == null) {
       return 0;
     }
     const size = lengthBytesUTF8(text) + 1;

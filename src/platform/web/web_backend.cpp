@@ -14,11 +14,15 @@ WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
       _input(engine.GetInput(), canvas),
       _renderer(std::make_unique<gl::GlRenderer>()) {
   if (!fontFile.empty()) {
+    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
     _overlay = std::make_unique<gl::GlOverlay>(fontFile);
   }
   _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
+  // The player's pause takes the press or key that resumes it, before the game sees it.
+  _input.SetFilters([this] { return _engine.GetPause().TakePress(); },
+                    [this](engine::KeyCode key) { return _engine.GetPause().TakeKey(key); });
   _engine.AddPhaseHandler(engine::FramePhase::Draw, [this] {
     if (_draw) {
       Draw();
@@ -45,8 +49,9 @@ void WebBackend::SetHidden(bool hidden) {
     return;
   }
   _hidden = hidden;
-  _engine.SetApplicationPaused(hidden);
   if (hidden) {
+    // As focus loss on the desktop: the game pauses, and coming back it waits for the player.
+    _engine.GetPause().Pause();
     // A hidden page may be closed or killed without another word: what was played is kept.
     _engine.Store().Flush();
   }
@@ -68,7 +73,11 @@ void WebBackend::Step(float delta, bool draw) {
 
 void WebBackend::Draw() {
   const glm::ivec2 size = _canvas.Size();
+  // As on the desktop: the scene, the interface over it, the overlay over both.
   _renderer->Render(size);
+  if (_ui) {
+    _ui->Render(size);
+  }
   if (_overlay) {
     _overlay->Clear();
     if (_overlayWriter) {

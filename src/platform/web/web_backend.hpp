@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "platform/gl/gl_overlay.hpp"
 #include "platform/gl/gl_renderer.hpp"
+#include "platform/gl/gl_ui_renderer.hpp"
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_input.hpp"
 
@@ -20,14 +21,18 @@ namespace web {
 //
 // Implemented: one canvas at the device's pixel ratio, following resizing and rotation; touches
 // (every finger, the first one as the primary pointer), the left mouse button, the arrow keys,
-// Space, Enter and Escape; the page going hidden pauses the app, flushes the stored settings and
-// pauses the game, coming back resumes the app (the player resumes the game). Not implemented:
-// more than one canvas, pointer lock, gamepads, a lost WebGL context.
+// Space, Enter and Escape; the page going hidden (tab switch, screen off, app switch) pauses the
+// game through the engine's PlayerPause and flushes the stored settings; coming back it stays
+// paused until the player presses, taps, or hits Escape or Space (that input does not reach the
+// game), as after focus loss on the desktop. A hidden page gets no animation frames, so nothing
+// runs or draws. Not implemented: more than one canvas, pointer lock, gamepads, a lost WebGL
+// context.
 class WebBackend {
  public:
   using OverlayWriter = std::function<void(gl::GlOverlay& overlay, glm::ivec2 size)>;
 
-  // fontFile empty: no overlay. Throws std::runtime_error when the shaders or the font fail.
+  // fontFile empty: no interface and no overlay. Throws std::runtime_error when the shaders or the
+  // font fail.
   WebBackend(engine::Engine& engine, WebCanvas& canvas, const std::filesystem::path& fontFile);
   ~WebBackend();
   WebBackend(const WebBackend&) = delete;
@@ -50,6 +55,7 @@ class WebBackend {
   WebCanvas& _canvas;
   WebInput _input;
   std::unique_ptr<gl::GlRenderer> _renderer;
+  std::unique_ptr<gl::GlUiRenderer> _ui;
   std::unique_ptr<gl::GlOverlay> _overlay;
   OverlayWriter _overlayWriter;
   bool _draw = true;
