@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
 #include "content/scene/actors_builder.hpp"
 #include "content/scene/actors_loader.hpp"
@@ -47,6 +48,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();
+        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }

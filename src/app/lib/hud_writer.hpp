@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "platform/gl/gl_overlay.hpp"
@@ -15,6 +17,18 @@ class HudWriter {
 
  private:
   void WritePaused(gl::GlOverlay& overlay, glm::vec2 screen, float unit) const;
+  // The texts in the game's language, taken once it has chosen one (so that no frame
+  // allocates after that).
+  void TakeTexts() const;
+
+  struct Texts {
+    bool taken = false;
+    std::string level = "LEVEL";
+    std::string help = "Swipe left to accept, right to deny";
+    std::string paused = "Paused";
+    std::string resume = "Press, click, Escape or Space to resume";
+  };
+  mutable Texts _texts;
 };
 
 }  // namespace app

@@ -29,6 +29,47 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
   return lamp;
 }
 
+PropDescription ReadProp(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  PropDescription prop;
+  prop.name = f.String(f.Field(object, at, "name"), at + ".name");
+  if (f.HasField(object, "position")) {
+    prop.position = f.Vec3(object["position"], at + ".position");
+  }
+  if (f.HasField(object, "rotation")) {
+    prop.rotation = f.Vec3(object["rotation"], at + ".rotation");
+  }
+  if (f.HasField(object, "parts")) {
+    prop.parts = ReadParts(f, object["parts"], at + ".parts");
+  }
+  if (f.HasField(object, "variants")) {
+    const std::string variantsAt = at + ".variants";
+    const json& variants = f.Array(object["variants"], variantsAt);
+    if (variants.empty()) {
+      f.Fail(variantsAt, "expected at least one variant");
+    }
+    for (size_t i = 0; i < variants.size(); ++i) {
+      const std::string variantAt = JsonFile::Index(variantsAt, i);
+      const json& v = f.Object(variants[i], variantAt);
+      PropVariant variant;
+      variant.name = f.String(f.Field(v, variantAt, "name"), variantAt + ".name");
+      if (f.HasField(v, "rotation")) {
+        variant.rotation = f.Vec3(v["rotation"], variantAt + ".rotation");
+      }
+      variant.parts = ReadParts(f, f.Field(v, variantAt, "parts"), variantAt + ".parts");
+      prop.variants.push_back(std::move(variant));
+    }
+    if (f.HasField(object, "percentShow")) {
+      prop.percentShow = f.Int(object["percentShow"], at + ".percentShow");
+    }
+  }
+  if (f.HasField(object, "drawAfterTransparent")) {
+    prop.drawAfterTransparent =
+        f.Bool(object["drawAfterTransparent"], at + ".drawAfterTransparent");
+  }
+  return prop;
+}
+
 }  // namespace
 
 ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescription& stage) {
@@ -39,6 +80,12 @@ ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescr
   actors.greenLamp = ReadLamp(f, lamps, "green", stage);
   actors.redLamp = ReadLamp(f, lamps, "red", stage);
   actors.worker = ReadFigure(f, f.Field(root, "", "worker"), "worker");
+  if (f.HasField(root, "props")) {
+    const json& props = f.Array(root["props"], "props");
+    for (size_t i = 0; i < props.size(); ++i) {
+      actors.props.push_back(ReadProp(f, props[i], JsonFile::Index("props", i)));
+    }
+  }
   return actors;
 }
 

@@ -52,6 +52,13 @@ FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at)
   part.position = Vec3Or(f, object, at, "position", part.position);
   part.rotation = Vec3Or(f, object, at, "rotation", part.rotation);
   part.look = ReadSolidLook(f, object, at);
+  if (f.HasField(object, "block")) {
+    const std::string blockAt = JsonFile::Join(at, "block");
+    const json& block = f.Object(object["block"], blockAt);
+    part.blockColor = ColorOr(f, block, blockAt, "color", glm::vec4(1.0f));
+    part.blockMetallic = FloatOr(f, block, blockAt, "metallic", 0.0f);
+  }
+  part.spin = Vec3Or(f, object, at, "spin", part.spin);
   return part;
 }
 
@@ -139,32 +146,13 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
 
 }  // namespace
 
-StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string& at) {
-  StageLook look;
-  look.shader = f.HasField(object, "shader") ? StringOr(f, object, at, "shader") : look.shader;
-  if (look.shader != "standard" && look.shader != "unlit") {
-    f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\" or \"unlit\"");
-  }
-  look.color = ColorOr(f, object, at, "color", look.color);
-  look.emission = ColorOr(f, object, at, "emission", look.emission);
-  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
-  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
-  return look;
-}
-
-FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::string& at) {
-  const json& object = f.Object(value, at);
-  FigureDescription figure;
-  figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
-  figure.position = Vec3Or(f, object, at, "position", figure.position);
-  figure.rotation = Vec3Or(f, object, at, "rotation", figure.rotation);
-
-  // Each part's path from the figure's root, as the clips' curves address it.
+std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const std::string& at,
+                                  std::map<std::string, std::string>* paths) {
   std::map<std::string, std::string> partPaths;
-  const std::string partsAt = JsonFile::Join(at, "parts");
-  const json& parts = f.Array(f.Field(object, at, "parts"), partsAt);
+  std::vector<FigurePart> result;
+  const json& parts = f.Array(value, at);
   for (size_t i = 0; i < parts.size(); ++i) {
-    const std::string partAt = JsonFile::Index(partsAt, i);
+    const std::string partAt = JsonFile::Index(at, i);
     FigurePart part = ReadPart(f, parts[i], partAt);
     if (partPaths.count(part.name) != 0) {
       f.Fail(partAt + ".name", "a part named \"" + part.name + "\" comes earlier");
@@ -181,8 +169,37 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
       path = parent->second + "/" + part.name;
     }
     partPaths[part.name] = path;
-    figure.parts.push_back(std::move(part));
+    result.push_back(std::move(part));
   }
+  if (paths != nullptr) {
+    *paths = std::move(partPaths);
+  }
+  return result;
+}
+
+StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string& at) {
+  StageLook look;
+  look.shader = f.HasField(object, "shader") ? StringOr(f, object, at, "shader") : look.shader;
+  if (look.shader != "standard" && look.shader != "unlit" && look.shader != "transparent") {
+    f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\", \"unlit\" or \"transparent\"");
+  }
+  look.color = ColorOr(f, object, at, "color", look.color);
+  look.emission = ColorOr(f, object, at, "emission", look.emission);
+  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
+  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
+  return look;
+}
+
+FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  FigureDescription figure;
+  figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
+  figure.position = Vec3Or(f, object, at, "position", figure.position);
+  figure.rotation = Vec3Or(f, object, at, "rotation", figure.rotation);
+
+  std::map<std::string, std::string> partPaths;
+  figure.parts =
+      ReadParts(f, f.Field(object, at, "parts"), JsonFile::Join(at, "parts"), &partPaths);
 
   const std::string statesAt = JsonFile::Join(at, "states");
   const json& states = f.Array(f.Field(object, at, "states"), statesAt);

@@ -1,6 +1,7 @@
 #include "content/scene/game_scene.hpp"
 
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/settings_panel_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/cases/box_factory.hpp"
 #include "game/cases/box_items_factory.hpp"
@@ -33,6 +34,7 @@ void BuildAppServices(engine::Engine& e, const GameContent& content) {
   auto* controller = sound.AddComponent<SoundController>();
   controller->AudioSourceSound = sound.AddComponent<engine::AudioSource>();
   controller->Sounds = content.sounds;
+  BuildSettingsPanel(e, nullptr);
 }
 
 }  // namespace

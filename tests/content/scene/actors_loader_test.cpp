@@ -14,9 +14,15 @@
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "game/actors/camera_controller.hpp"
+#include "game/actors/decor_random.hpp"
 #include "game/actors/light_view.hpp"
+#include "game/actors/material_property_block.hpp"
+#include "game/actors/rotate_animator.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/x_ray_light_controller.hpp"
+#include "game/actors/x_ray_tool.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/test_config.hpp"
 
@@ -100,6 +106,81 @@ TEST(ActorsLoaderTest, ShippedActorsLightTheStagesLampsAndTheWorkersTriggersPlay
   }
 }
 
+// The stage and the actors built into a scene for a screen of the given size.
+class ActorsSceneTest : public ::testing::Test {
+ protected:
+  void Build(int width, int height) {
+    engine.GetInput().SetScreenSize(width, height);
+    engine.RegisterScene("Game", [this](engine::Engine& e) {
+      e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
+      testing_support::AddSettings(e, testing_support::MakeLevels(1),
+                                   testing_support::MakeItemTypes(4, 2));
+      content::BuildStage(e, stage);
+      content::BuildActors(e, actors);
+    });
+    engine.LoadScene("Game");
+    engine.Step(0.02f);
+  }
+  content::StageDescription stage = ShippedStage();
+  content::ActorsDescription actors = content::LoadActors(kScene / "actors.json", stage);
+  engine::Engine engine;
+};
+
+TEST_F(ActorsSceneTest, TheMainCameraWidensForTheScreenTheGameStartsOn) {
+  for (const auto& [height, extra] : {std::pair{1920, 0.0f}, std::pair{2520, 13.3f}}) {
+    Build(1080, height);
+    ASSERT_NE(Game::CameraController::Instance(), nullptr);
+    EXPECT_NEAR(engine::Camera::Main()->FieldOfView(), stage.camera.fieldOfView + extra, 0.01f)
+        << height;
+  }
+}
+
+TEST_F(ActorsSceneTest, ThePropsCarryTheirDecorComponents) {
+  Build(1080, 1920);
+  EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::RotateAnimator>().empty());
+  const std::vector<Game::XRayTool*> tools = Extensions::FindObjectsOfTypeAll<Game::XRayTool>();
+  ASSERT_EQ(tools.size(), 1u);
+  std::vector<engine::Renderer*> strips;
+  tools[0]->GetGameObject().GetComponentsInChildren(strips, true);
+  ASSERT_FALSE(strips.empty());
+  for (engine::Renderer* strip : strips) {
+    EXPECT_EQ(strip->GetMaterial(0)->RenderQueue(), Game::XRayTool::kRenderQueue);
+  }
+}
+
+TEST_F(ActorsSceneTest, ARandomPropShowsOneVariantColouredThroughOverridesOfOneMaterial) {
+  const json prop = json::parse(R"({"name": "Spot", "percentShow": 101, "variants": [
+      {"name": "Bins", "parts": [
+        {"name": "A", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "block": {"color": [0, 0, 1]}},
+        {"name": "B", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "position": [0.5, 0, 0],
+         "block": {"color": [0, 1, 0], "metallic": 0.5}}]},
+      {"name": "Box", "parts": [{"name": "C", "shape": "box", "size": [1, 1, 1]}]}]})");
+  json edited = Shipped();
+  edited["props"].push_back(prop);
+  const fs::path file = fs::temp_directory_path() / ("beltscan-props-" + std::to_string(getpid()));
+  std::ofstream(file) << edited.dump();
+  actors = content::LoadActors(file, stage);
+  fs::remove(file);
+  Build(1080, 1920);
+  const std::vector<Game::DecorRandom*> choosers =
+      Extensions::FindObjectsOfTypeAll<Game::DecorRandom>();
+  ASSERT_EQ(choosers.size(), 1u);
+  int shown = 0;
+  for (const auto& variant : choosers[0]->Decors) {
+    shown += variant->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 1);
+  const std::vector<Game::MaterialPropertyBlock*> blocks =
+      Extensions::FindObjectsOfTypeAll<Game::MaterialPropertyBlock>();
+  ASSERT_EQ(blocks.size(), 2u);
+  auto* a = blocks[0]->GetGameObject().GetComponent<engine::Renderer>();
+  auto* b = blocks[1]->GetGameObject().GetComponent<engine::Renderer>();
+  EXPECT_EQ(a->SharedMaterial(0), b->SharedMaterial(0));
+  EXPECT_EQ(a->ResolvedColor(0), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(b->ResolvedColor(0), glm::vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(b->ResolvedFloat(0, "_Metallic"), 0.5f);
+}
+
 TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
   const struct {
     const char* name;
@@ -124,6 +205,11 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
       {"unknown shape", [](json& a) { a["worker"]["parts"][1]["shape"] = "cone"; },
        "worker.parts[1].shape"},
       {"no states", [](json& a) { a["worker"]["states"] = json::array(); }, "worker.states"},
+      {"prop without variants",
+       [](json& a) {
+         a["props"].push_back({{"name", "Spot"}, {"variants", json::array()}});
+       },
+       "variants"},
   };
   EXPECT_EQ(LoadError([](json&) {}), "");
   for (const auto& c : cases) {

@@ -26,6 +26,8 @@ void LocalText::Localization(const std::string& value) {
 void LocalText::Initialize() {
   Localization(GetLocalization());
   localizationLibrary = LoadLocalizeFileHelper();
+  engine::Log::Info("texts: " + _localization +
+                    (localizationLibrary ? "" : " (no table: every text shows its key)"));
 }
 
 std::string LocalText::GetLocalization() const {
