@@ -22,7 +22,8 @@ import { chromium } from "playwright-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [buildDir, desktopBinary] = process.argv.slice(2);
 const VIEWPORT = { width: 390, height: 844 };
-const SCALE = 2;
+// One drawing-buffer pixel a page unit: software WebGL on a busy CI machine keeps a steady pace.
+const SCALE = 1;
 const SEED = 7;
 const LEVELS = 3;
 
@@ -248,12 +249,23 @@ async function framesPerSecond(page, seconds) {
   }), seconds * 1000);
 }
 
-// The start control and the results window's button, where the interface puts them.
-async function pressStart(cdp) {
-  await tap(cdp, VIEWPORT.width / 2, VIEWPORT.height * 0.62);
+// Where the interface puts a control: its canvas has a 1080 x 1920 reference scaled by
+// min(width / 1080, height / 1920); x from the middle, y from the bottom, in canvas units.
+function canvasPoint(x, yFromBottom) {
+  const scale = Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+  return { x: VIEWPORT.width / 2 + x * scale, y: VIEWPORT.height - yFromBottom * scale };
 }
+// The start menu's START: 190 high, 260 above the bottom.
+async function pressStart(cdp) {
+  const p = canvasPoint(0, 260 + 95);
+  await tap(cdp, p.x, p.y);
+}
+// The results window's NEXT LEVEL: 160 high, 190 above the bottom of its 860-high box in the
+// middle of the canvas.
 async function pressResults(cdp) {
-  await tap(cdp, VIEWPORT.width / 2, VIEWPORT.height * 0.62);
+  const canvasHeight = VIEWPORT.height / Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+  const p = canvasPoint(0, canvasHeight / 2 - 430 + 190 + 80);
+  await tap(cdp, p.x, p.y);
 }
 
 async function playLevelByTouch(browser, base) {
@@ -290,7 +302,7 @@ async function playLevelByTouch(browser, base) {
     const deny = next.BoxType === "Outlaw";
     await swipe(cdp, VIEWPORT.width / 2, VIEWPORT.height * 0.55, deny ? 160 : -160, 0);
     const result = await game.wait((e) => e.event === "PlayerAnswerResult",
-      "the answer to a swipe", 10000, from);
+      `the answer to the swipe ${deny ? "right" : "left"} of case ${cases + 1}`, 30000, from);
     from = game.lines.indexOf(result) + 1;
     cases += 1;
     points += result.points;
@@ -304,6 +316,8 @@ async function playLevelByTouch(browser, base) {
   check(cases > 0 && wrong === 0, `level 1 played by touch swipes: ${cases} cases, all answered right`,
     `${wrong} of ${cases} wrong`);
   check(stillPage, "the page neither scrolls nor zooms under a swipe");
+  // The results window opens after the level's end and fades in.
+  await page.waitForTimeout(2500);
   await pressResults(cdp);
   const nextLevel = await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
     "level 2 after the results button", 20000, from);

@@ -28,7 +28,7 @@ class DesktopPlugins : public PlatformPlugins {
   DesktopPlugins(const DesktopPlugins&) = delete;
   DesktopPlugins& operator=(const DesktopPlugins&) = delete;
 
-  plugins::DesktopAdNetwork& AdNetwork() const { return *_adNetwork; }
+  plugins::DesktopAdNetwork& AdNetwork() const override { return *_adNetwork; }
 
  private:
   std::shared_ptr<plugins::DesktopAdNetwork> _adNetwork;

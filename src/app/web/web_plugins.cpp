@@ -88,8 +88,8 @@ WebPlugins::WebPlugins() {
       plugins::PluginSlot<plugins::IHaptics>::Install(std::make_shared<WebHaptics>());
   _previousBrowser =
       plugins::PluginSlot<plugins::ISystemBrowser>::Install(std::make_shared<WebBrowser>());
-  _previousAdNetwork = plugins::PluginSlot<plugins::IAdNetwork>::Install(
-      std::make_shared<plugins::DesktopAdNetwork>());
+  _adNetwork = std::make_shared<plugins::DesktopAdNetwork>();
+  _previousAdNetwork = plugins::PluginSlot<plugins::IAdNetwork>::Install(_adNetwork);
   _previousNetworkState =
       plugins::PluginSlot<plugins::INetworkState>::Install(std::make_shared<WebNetworkState>());
   _previousNotifications = plugins::PluginSlot<plugins::ILocalNotifications>::Install(

@@ -24,11 +24,14 @@ class WebPlugins : public PlatformPlugins {
   WebPlugins(const WebPlugins&) = delete;
   WebPlugins& operator=(const WebPlugins&) = delete;
 
+  plugins::DesktopAdNetwork& AdNetwork() const override { return *_adNetwork; }
+
  private:
   std::shared_ptr<plugins::IAnalytics> _previousAnalytics;
   std::shared_ptr<plugins::IAppEvents> _previousAppEvents;
   std::shared_ptr<plugins::IHaptics> _previousHaptics;
   std::shared_ptr<plugins::ISystemBrowser> _previousBrowser;
+  std::shared_ptr<plugins::DesktopAdNetwork> _adNetwork;
   std::shared_ptr<plugins::IAdNetwork> _previousAdNetwork;
   std::shared_ptr<plugins::INetworkState> _previousNetworkState;
   std::shared_ptr<plugins::ILocalNotifications> _previousNotifications;
