@@ -7,6 +7,7 @@
 #include "app/lib/game_session.hpp"
 #include "app/lib/hud_writer.hpp"
 #include "app/lib/json_line.hpp"
+#include "app/lib/save_problem_notice.hpp"
 #include "app/lib/sound_output.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -62,8 +63,11 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   // Screenshots are pictures of a moment: no sound for them.
   const SoundOutput sound(engine, !screenshot);
   HudWriter hud;
-  backend.SetOverlayWriter(
-      [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+  SaveProblemNotice saveProblem;
+  backend.SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2 size) {
+    hud.Write(overlay, size);
+    saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+  });
 
   const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
   int code = 0;

@@ -38,6 +38,9 @@ glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, 
 
 FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"name", "parent", "shape", "size", "position", "rotation", "shader", "color",
+               "emission", "metallic", "gloss", "block", "spin"});
   FigurePart part;
   part.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
   part.parent = StringOr(f, object, at, "parent");
@@ -55,6 +58,7 @@ FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at)
   if (f.HasField(object, "block")) {
     const std::string blockAt = JsonFile::Join(at, "block");
     const json& block = f.Object(object["block"], blockAt);
+    f.OnlyKnown(block, blockAt, {"color", "metallic"});
     part.blockColor = ColorOr(f, block, blockAt, "color", glm::vec4(1.0f));
     part.blockMetallic = FloatOr(f, block, blockAt, "metallic", 0.0f);
   }
@@ -82,6 +86,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     const JsonFile& f, const json& value, const std::string& at, const std::string& name,
     const std::map<std::string, std::string>& partPaths) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at, {"length", "loop", "curves", "events"});
   const float length = f.Float(f.Field(object, at, "length"), JsonFile::Join(at, "length"));
   if (length <= 0.0f) {
     f.Fail(JsonFile::Join(at, "length"), "expected a length above 0");
@@ -95,6 +100,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     for (size_t i = 0; i < curves.size(); ++i) {
       const std::string curveAt = JsonFile::Index(curvesAt, i);
       const json& c = f.Object(curves[i], curveAt);
+      f.OnlyKnown(c, curveAt, {"part", "property", "keys"});
       engine::TransformCurve curve;
       const std::string part = f.String(f.Field(c, curveAt, "part"), curveAt + ".part");
       auto found = partPaths.find(part);
@@ -127,6 +133,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     for (size_t i = 0; i < events.size(); ++i) {
       const std::string eventAt = JsonFile::Index(eventsAt, i);
       const json& e = f.Object(events[i], eventAt);
+      f.OnlyKnown(e, eventAt, {"time", "function", "int", "float", "string"});
       engine::AnimationEvent event;
       event.time = f.Float(f.Field(e, eventAt, "time"), eventAt + ".time");
       if (event.time < 0.0f || event.time > length) {
@@ -192,6 +199,7 @@ StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string
 
 FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at, {"name", "position", "rotation", "parts", "states"});
   FigureDescription figure;
   figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
   figure.position = Vec3Or(f, object, at, "position", figure.position);
@@ -209,6 +217,7 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
   for (size_t i = 0; i < states.size(); ++i) {
     const std::string stateAt = JsonFile::Index(statesAt, i);
     const json& s = f.Object(states[i], stateAt);
+    f.OnlyKnown(s, stateAt, {"name", "clip", "then", "trigger", "from"});
     FigureState state;
     state.name = f.String(f.Field(s, stateAt, "name"), stateAt + ".name");
     if (f.HasField(s, "clip")) {
