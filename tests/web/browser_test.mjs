@@ -301,8 +301,14 @@ async function playLevelByTouch(browser, base) {
     // Left accepts, right denies; a case hiding a forbidden item is denied.
     const deny = next.BoxType === "Outlaw";
     await swipe(cdp, VIEWPORT.width / 2, VIEWPORT.height * 0.55, deny ? 160 : -160, 0);
-    const result = await game.wait((e) => e.event === "PlayerAnswerResult",
+    // The level's time may run out while the case is still in the scanner.
+    const result = await game.wait(
+      (e) => e.event === "PlayerAnswerResult" || e.event === "LevelFinished",
       `the answer to the swipe ${deny ? "right" : "left"} of case ${cases + 1}`, 30000, from);
+    if (result.event === "LevelFinished") {
+      from = game.lines.indexOf(result) + 1;
+      break;
+    }
     from = game.lines.indexOf(result) + 1;
     cases += 1;
     points += result.points;
