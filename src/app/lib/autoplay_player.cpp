@@ -1,14 +1,13 @@
 #include "app/lib/autoplay_player.hpp"
 
 #include "app/lib/json_line.hpp"
-#include "app/lib/start_driver.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
-#include "game/ui/ui_level_results.hpp"
 
 namespace app {
 
@@ -30,6 +29,7 @@ void AutoplayPlayer::Awake() {
   hub->AwaitPlayerDecision.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
   hub->PlayerDecision.Add<&AutoplayPlayer::OnPlayerDecision>(this);
   hub->PlayerAnswerResult.Add<&AutoplayPlayer::OnPlayerAnswerResult>(this);
+  hub->SceneRestarted.Add<&AutoplayPlayer::OnSceneRestarted>(this);
 }
 
 void AutoplayPlayer::OnDestroy() {
@@ -39,16 +39,35 @@ void AutoplayPlayer::OnDestroy() {
   hub->AwaitPlayerDecision.Remove<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
   hub->PlayerDecision.Remove<&AutoplayPlayer::OnPlayerDecision>(this);
   hub->PlayerAnswerResult.Remove<&AutoplayPlayer::OnPlayerAnswerResult>(this);
+  hub->SceneRestarted.Remove<&AutoplayPlayer::OnSceneRestarted>(this);
 }
 
-void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, StartDriver& start) {
+void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
+  // The start menu and the results window are pressed where they are on screen, once they
+  // take presses, as a finger would.
+  const auto tap = [&input](glm::vec2 point) {
+    input.PressPointer(point);
+    input.ReleasePointer(point);
+  };
   if (!_startPressed) {
-    // The scene has had its first frame: the level is rolled and the start menu waits.
-    if (engine::Time::FrameCount() > 0 && !engine::Engine::Current().IsSceneLoadPending()) {
-      _startPressed = true;
-      start.Press();
+    if (!engine::Engine::Current().IsSceneLoadPending()) {
+      if (const auto point = StartControl()) {
+        _startPressed = true;
+        tap(*point);
+      }
     }
     return;
+  }
+  // Until the results window takes presses, a case that still reaches the scanner is answered;
+  // a swipe under way is finished first, so the finger is up when it presses the button.
+  const bool fingerUp = _gesture == Gesture::None || _gesture == Gesture::Due;
+  if (_finished && !_restartPressed && fingerUp) {
+    if (const auto point = ResultsControl()) {
+      _restartPressed = true;
+      _gesture = Gesture::None;
+      tap(*point);
+      return;
+    }
   }
   const glm::vec2 center(static_cast<float>(input.ScreenWidth()) * 0.5f,
                          static_cast<float>(input.ScreenHeight()) * 0.5f);
@@ -75,18 +94,10 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, St
   }
 }
 
-void AutoplayPlayer::Update() {
-  // What the results window's buttons do, once the window is up.
-  if (_finished && !_restartPressed &&
-      Game::UIBaseWindow<Game::UILevelResults>::Instance()->IsOpen()) {
-    _restartPressed = true;
-    ++_tally.levelsPlayed;
-    // The summary closes the level's part of the stream, after its SceneRestarted.
-    if (_options.levels == 0 || _tally.levelsPlayed < _options.levels) {
-      MatchManager::Instance()->RestartScene();
-    }
-    PrintSummary();
-  }
+void AutoplayPlayer::OnSceneRestarted() {
+  ++_tally.levelsPlayed;
+  // The summary closes the level's part of the stream, after its SceneRestarted.
+  PrintSummary();
 }
 
 void AutoplayPlayer::OnLevelStarted(const Game::LevelDataPtr& data) {

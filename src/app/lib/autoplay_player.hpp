@@ -13,11 +13,10 @@
 
 namespace app {
 
-class StartDriver;
-
 // Plays the game as a player would: presses start, swipes each case that waits in the scanner
 // through the same input state a finger writes, and presses the results window's button once
-// the level is over. It lives in the scene, so every reload makes a new one.
+// the level is over. Each of those presses is a tap at the control's place on screen. It lives in
+// the scene, so every reload makes a new one.
 class AutoplayPlayer : public engine::Component {
  public:
   struct Tally {
@@ -27,13 +26,13 @@ class AutoplayPlayer : public engine::Component {
   AutoplayPlayer(engine::GameObject& owner, const Options& options, Tally& tally,
                  std::ostream& out);
 
-  // Between two steps: writes this frame's part of a swipe, or presses start.
-  void WriteInput(int64_t frame, engine::InputState& input, StartDriver& start);
+  // Between two steps: writes this frame's part of a swipe, or a press of the start control or
+  // of the results window's button.
+  void WriteInput(int64_t frame, engine::InputState& input);
 
  protected:
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
   enum class Gesture { None, Due, Pressed, Moved };
@@ -43,6 +42,7 @@ class AutoplayPlayer : public engine::Component {
   void OnAwaitPlayerDecision(Game::CaseData& data);
   void OnPlayerDecision(bool allow);
   void OnPlayerAnswerResult(bool isSuccess, int32_t points);
+  void OnSceneRestarted();
   bool Decide(const Game::CaseData& data);
   void PrintSummary();
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
@@ -35,7 +36,6 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
         content::BuildStage(e, _stage);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
-        _start = tools.AddComponent<StartDriver>();
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }
@@ -46,14 +46,20 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
 void GameSession::BeforeFrame() {
   const int64_t next = _engine->GetTime().frameCount + 1;
   engine::InputState& input = _engine->GetInput();
-  if (_player && _start) {
-    _player->WriteInput(next, input, *_start);
-  } else if (_script) {
-    if (_script->Apply(next, input) && _start) {
-      _start->Press();
+  if (_player) {
+    _player->WriteInput(next, input);
+    return;
+  }
+  if (_script && _script->Apply(next, input)) {
+    _startPending = true;
+  }
+  // A start line presses the start control where it is on screen, once it takes presses.
+  if (_startPending) {
+    if (const auto point = StartControl()) {
+      input.PressPointer(*point);
+      input.ReleasePointer(*point);
+      _startPending = false;
     }
-  } else if (!_options.autoplay && next == 2 && _start) {
-    _start->Press();
   }
 }
 

@@ -9,7 +9,6 @@
 #include "app/lib/event_stream.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
-#include "app/lib/start_driver.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
 #include "engine/ref.hpp"
@@ -26,7 +25,7 @@ class GameSession {
   engine::Engine& GetEngine() { return *_engine; }
   // The look around the conveyor, built into every load of the game scene.
   const content::StageDescription& Stage() const { return _stage; }
-  // Before each step: the frame's scripted or played input and start presses.
+  // Before each step: the frame's scripted or played input, and presses of the start control.
   void BeforeFrame();
   // After each step: whether the run has done what it was asked (levels played, or the first
   // level finished when no frame count was given).
@@ -41,8 +40,8 @@ class GameSession {
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;
-  engine::Ref<StartDriver> _start;
   engine::Ref<AutoplayPlayer> _player;
+  bool _startPending = false;
 };
 
 }  // namespace app

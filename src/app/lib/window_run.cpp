@@ -4,7 +4,6 @@
 
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/game_session.hpp"
-#include "app/lib/hud_writer.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -41,9 +40,6 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
   const content::StageDescription& stage = session.Stage();
   backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
-  HudWriter hud;
-  backend.SetOverlayWriter(
-      [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
 
   const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
   int code = 0;

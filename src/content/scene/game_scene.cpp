@@ -1,6 +1,7 @@
 #include "content/scene/game_scene.hpp"
 
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/interface_builder.hpp"
 #include "game/cases/box_factory.hpp"
 #include "game/cases/box_items_factory.hpp"
 #include "game/config/settings.hpp"
@@ -13,7 +14,6 @@
 #include "game/match/score_controller.hpp"
 #include "game/match/swipe_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
-#include "game/ui/ui_level_results.hpp"
 
 namespace content {
 
@@ -33,7 +33,7 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     e.CreateGameObject("CaseFactory").AddComponent<Game::CaseFactory>();
     e.CreateGameObject("ConveyorController").AddComponent<Game::ConveyorController>();
     e.CreateGameObject("GameManager").AddComponent<GameManager>();
-    e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
+    BuildInterface(e);
     if (extra) {
       extra(e);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/game_session.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/render/camera.hpp"
 #include "game/cases/box_item_view.hpp"
 #include "game/cases/box_view.hpp"
@@ -48,8 +49,16 @@ class GameWindowTest : public ::testing::Test {
     fs::remove_all(data);
   }
 
+  // The player presses the start control as soon as it takes presses.
   void Frame() {
     session->BeforeFrame();
+    if (!started) {
+      if (const auto point = app::StartControl()) {
+        session->GetEngine().GetInput().PressPointer(*point);
+        session->GetEngine().GetInput().ReleasePointer(*point);
+        started = true;
+      }
+    }
     ASSERT_TRUE(backend->RunFrame(1.0f / 60.0f));
   }
 
@@ -107,6 +116,7 @@ class GameWindowTest : public ::testing::Test {
   app::Options options;
   std::ostringstream out;
   std::unique_ptr<app::GameSession> session;
+  bool started = false;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::WindowBackend> backend;
 };

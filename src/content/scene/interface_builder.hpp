@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace content {
+
+// Builds the interface into the scene being built, laid out for a portrait screen: the canvas
+// "MainMenu" (level bar, start menu with its overlay, results window) and, in the hall, the
+// hint panel and the floating money text.
+void BuildInterface(engine::Engine& engine);
+
+}  // namespace content
