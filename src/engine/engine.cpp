@@ -19,6 +19,7 @@ Engine::Engine(EngineOptions options)
     : _random(options.seed),
       _store(options.store ? std::move(options.store) : std::make_unique<MemorySettingsStore>()),
       _resources(std::move(options.resourcesRoot)),
+      _systemLanguage(options.systemLanguage),
       _routines(std::make_unique<RoutineScheduler>(*this)),
       _delayedCalls(std::make_unique<DelayedCallScheduler>(*this)),
       _activeScene(std::make_unique<Scene>("", true)),
@@ -211,6 +212,7 @@ void Engine::RunDestroyHooks(Component& component) {
   if (component._awoken) {
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
   }
+  component._subscriptions.Clear();
 }
 
 void Engine::LoadPendingScene() {

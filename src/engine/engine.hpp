@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/device/system_language.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
+#include "engine/player_pause.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -18,6 +20,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class DelayedCallScheduler;
 class RoutineScheduler;
 
@@ -34,6 +37,7 @@ struct EngineOptions {
   std::unique_ptr<SettingsStore> store;  // a memory store when empty
   std::filesystem::path resourcesRoot;   // folder of text resources
   uint64_t seed = 0x5EED;
+  SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 // The stand-in game engine. One is current at a time; game code reaches it through the static
@@ -59,6 +63,12 @@ class Engine {
   InputState& GetInput() { return _input; }
   RoutineScheduler& GetRoutines() { return *_routines; }
   DelayedCallScheduler& GetDelayedCalls() { return *_delayedCalls; }
+  SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
+  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
+  // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
+  // removes it before it goes.
+  AudioOutput* GetAudioOutput() const { return _audioOutput; }
+  void SetAudioOutput(AudioOutput* output) { _audioOutput = output; }
 
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
@@ -101,6 +111,8 @@ class Engine {
   // Application focus: pause hooks on every live component.
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return _paused; }
+  // The player's pause (time scale and pause hooks); backends and the interface go through it.
+  PlayerPause& GetPause() { return _pause; }
 
   void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
 
@@ -130,6 +142,9 @@ class Engine {
   std::unique_ptr<SettingsStore> _store;
   ResourceStore _resources;
   InputState _input;
+  PlayerPause _pause{*this};
+  SystemLanguage _systemLanguage;
+  AudioOutput* _audioOutput = nullptr;
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;

@@ -1,39 +1,70 @@
 #include "engine/resources.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/engine.hpp"
+#include "engine/file_text.hpp"
+#include "engine/log.hpp"
 
 namespace engine {
 
-std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
-  // Resource paths stay inside the resources folder.
+namespace {
+
+// Resource paths stay inside the resources folder.
+bool IsInside(const std::string& path) {
   const std::filesystem::path relative(path);
   if (relative.is_absolute()) {
-    return std::nullopt;
+    return false;
   }
   for (const auto& part : relative) {
     if (part == "..") {
-      return std::nullopt;
+      return false;
     }
   }
-  for (const char* extension : {"", ".txt", ".csv", ".json"}) {
+  return true;
+}
+
+constexpr const char* kExtensions[] = {"", ".txt", ".csv", ".json"};
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResourceStore::FindFile(const std::string& path) const {
+  if (!IsInside(path)) {
+    return std::nullopt;
+  }
+  for (const char* extension : kExtensions) {
     const std::filesystem::path candidate = _root / (path + extension);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(candidate, ec)) {
+    if (std::filesystem::exists(candidate, ec)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
+  if (!IsInside(path)) {
+    return std::nullopt;
+  }
+  for (const char* extension : kExtensions) {
+    const std::filesystem::path candidate = _root / (path + extension);
+    FileText read = ReadFileText(candidate);
+    if (read.missing) {
       continue;
     }
-    std::ifstream in(candidate, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    if (!read.ok) {
+      Log::Error(candidate.string() + ": " + read.error);
+      return std::nullopt;
+    }
+    return std::move(read.text);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   return Engine::Current().GetResources().LoadText(path);
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(const std::string& path) {
+  return Engine::Current().GetResources().FindFile(path);
 }
 
 }  // namespace engine

@@ -95,23 +95,39 @@ bool PointerRouter::IsOverUi(glm::vec2 position) {
   return TopHit(position) != nullptr;
 }
 
+template <class F>
+void PointerRouter::Deliver(PointerHandler& receiver, F&& call) const {
+  engine::GameObject& object = receiver.GetGameObject();
+  call(receiver);
+  // By index: a handler may add components to its object.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    auto* other = dynamic_cast<PointerHandler*>(object.Components()[i].get());
+    if (other != nullptr && other != &receiver && other->IsAlive() && other->Enabled() &&
+        other->AcceptsPointer(_pressedInteractable)) {
+      call(*other);
+    }
+  }
+}
+
 void PointerRouter::Step() {
   const engine::InputState& input = _engine.GetInput();
   const PointerEventData data{input.PointerPosition()};
   if (input.PointerDown()) {
-    PointerHandler* handler = ReceiverAt(data.position);
+    const UiHit* hit = TopHit(data.position);
+    PointerHandler* handler = hit != nullptr ? HandlerOf(*hit) : nullptr;
     _pressed = handler;
+    _pressedInteractable = hit != nullptr && hit->interactable;
     if (handler != nullptr) {
-      handler->OnPointerDown(data);
+      Deliver(*handler, [&](PointerHandler& h) { h.OnPointerDown(data); });
     }
   }
   if (input.PointerUp()) {
     PointerHandler* pressed = _pressed.Get();
     _pressed = nullptr;
     if (pressed != nullptr) {
-      pressed->OnPointerUp(data);
+      Deliver(*pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
       if (pressed->IsAlive() && ReceiverAt(data.position) == pressed) {
-        pressed->OnPointerClick(data);
+        Deliver(*pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
       }
     }
   }

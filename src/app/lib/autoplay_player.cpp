@@ -24,22 +24,12 @@ AutoplayPlayer::AutoplayPlayer(engine::GameObject& owner, const Options& options
 
 void AutoplayPlayer::Awake() {
   MatchManager* hub = MatchManager::Instance();
-  hub->LevelStarted.Add<&AutoplayPlayer::OnLevelStarted>(this);
-  hub->LevelFinished.Add<&AutoplayPlayer::OnLevelFinished>(this);
-  hub->AwaitPlayerDecision.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Add<&AutoplayPlayer::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Add<&AutoplayPlayer::OnPlayerAnswerResult>(this);
-  hub->SceneRestarted.Add<&AutoplayPlayer::OnSceneRestarted>(this);
-}
-
-void AutoplayPlayer::OnDestroy() {
-  MatchManager* hub = MatchManager::Instance();
-  hub->LevelStarted.Remove<&AutoplayPlayer::OnLevelStarted>(this);
-  hub->LevelFinished.Remove<&AutoplayPlayer::OnLevelFinished>(this);
-  hub->AwaitPlayerDecision.Remove<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Remove<&AutoplayPlayer::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Remove<&AutoplayPlayer::OnPlayerAnswerResult>(this);
-  hub->SceneRestarted.Remove<&AutoplayPlayer::OnSceneRestarted>(this);
+  _subscriptions.Add<&AutoplayPlayer::OnLevelStarted>(hub->LevelStarted, this);
+  _subscriptions.Add<&AutoplayPlayer::OnLevelFinished>(hub->LevelFinished, this);
+  _subscriptions.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(hub->AwaitPlayerDecision, this);
+  _subscriptions.Add<&AutoplayPlayer::OnPlayerDecision>(hub->PlayerDecision, this);
+  _subscriptions.Add<&AutoplayPlayer::OnPlayerAnswerResult>(hub->PlayerAnswerResult, this);
+  _subscriptions.Add<&AutoplayPlayer::OnSceneRestarted>(hub->SceneRestarted, this);
 }
 
 void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
@@ -114,7 +104,7 @@ void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
   _wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
   _levelScore = Game::ScoreController::Instance()->LevelScore();
-  _gesture = Gesture::None;
+  // A swipe under way is carried to its end: the finger must be up before it presses again.
 }
 
 void AutoplayPlayer::OnAwaitPlayerDecision(Game::CaseData& data) {

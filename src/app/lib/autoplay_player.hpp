@@ -32,7 +32,6 @@ class AutoplayPlayer : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   enum class Gesture { None, Due, Pressed, Moved };

@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/ui_controls.hpp"
+#include "content/scene/actors_builder.hpp"
+#include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
+#include "game/levels/save_manager.hpp"
 
 namespace app {
 
@@ -18,14 +22,18 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   const AssetPaths paths(options.assetsDir);
   _stage =
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
+  _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
   const std::filesystem::path dataFolder =
       options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
   _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
+  engineOptions.store =
+      std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+  engineOptions.systemLanguage =
+      options.language ? *options.language : engine::LanguageFromEnvironment();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
@@ -34,8 +42,10 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
   content::RegisterGameScene(
       *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
         content::BuildStage(e, _stage);
+        content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
+        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }

@@ -1,5 +1,7 @@
 #include "content/scene/game_content.hpp"
 
+#include "content/audio/interface_sounds.hpp"
+#include "content/localization_check.hpp"
 #include "content/materials/hint_pictures.hpp"
 #include "content/materials/material_library.hpp"
 #include "content/models/model_loader.hpp"
@@ -21,6 +23,9 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
   content.conveyor = LoadConveyorLayout(assetsFolder / "scene" / kGameSceneFile);
+  content.links = LoadAppLinks(assetsFolder / "config" / kAppLinksFile);
+  CheckDefaultLocalization(assetsFolder / "Resources");
+  content.sounds = MakeInterfaceSounds();
   return content;
 }
 

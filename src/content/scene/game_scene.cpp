@@ -2,6 +2,8 @@
 
 #include "content/scene/conveyor_builder.hpp"
 #include "content/scene/interface_builder.hpp"
+#include "content/scene/settings_panel_builder.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "game/cases/box_factory.hpp"
 #include "game/cases/box_items_factory.hpp"
 #include "game/config/settings.hpp"
@@ -13,9 +15,30 @@
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
 #include "game/match/swipe_controller.hpp"
+#include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
+#include "game/services/localization/local_text.hpp"
+#include "game/services/notifications/push_notification.hpp"
+#include "game/services/settings/setting_manager.hpp"
+#include "game/services/settings/sound_controller.hpp"
 
 namespace content {
+namespace {
+
+void BuildAppServices(engine::Engine& e, const GameContent& content,
+                      engine::GameObject& startMenu) {
+  // The language is chosen once per run and its table kept across loads.
+  LocalText::Instance();
+  e.CreateGameObject("SettingManager").AddComponent<SettingManager>()->PrivacyPolicyUrl =
+      content.links.privacyPolicy;
+  auto& sound = e.CreateGameObject("SoundController");
+  auto* controller = sound.AddComponent<SoundController>();
+  controller->AudioSourceSound = sound.AddComponent<engine::AudioSource>();
+  controller->Sounds = content.sounds;
+  BuildSettingsPanel(e, &startMenu);
+}
+
+}  // namespace
 
 void RegisterGameScene(engine::Engine& engine, GameContent content,
                        std::function<void(engine::Engine&)> extra) {
@@ -33,7 +56,12 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     e.CreateGameObject("CaseFactory").AddComponent<Game::CaseFactory>();
     e.CreateGameObject("ConveyorController").AddComponent<Game::ConveyorController>();
     e.CreateGameObject("GameManager").AddComponent<GameManager>();
-    BuildInterface(e);
+    // The ad network sends its events to the object of this name.
+    e.CreateGameObject(AdRewardController::kReceiverName).AddComponent<AdRewardController>();
+    // Made in the first scene of a run only; it keeps itself across loads.
+    PushNotification::Instance();
+    engine::GameObject& startMenu = BuildInterface(e);
+    BuildAppServices(e, content, startMenu);
     if (extra) {
       extra(e);
     }

@@ -1,5 +1,7 @@
 #include "content/scene/interface_builder.hpp"
 
+#include "content/scene/settings_panel_builder.hpp"
+
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "game/ui/floating_text_view.hpp"
 #include "game/ui/hint_panel.hpp"
 #include "game/ui/mobile_safe_area.hpp"
+#include "game/ui/pause_screen.hpp"
 #include "game/ui/start_game.hpp"
 #include "game/ui/start_text_inside.hpp"
 #include "game/ui/ui_level_bar.hpp"
@@ -67,7 +70,19 @@ uikit::Picture& Fill(engine::GameObject& object, const glm::vec4& color) {
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
                    float size, const glm::vec4& color,
-                   HorizontalAlign align = HorizontalAlign::Center) {
+                   HorizontalAlign align = HorizontalAlign::Center);
+
+// A label of one of the interface's texts, kept in the player's language.
+uikit::Label& KeyedText(engine::Engine& e, engine::GameObject& parent, const std::string& key,
+                        float size, const glm::vec4& color,
+                        HorizontalAlign align = HorizontalAlign::Center) {
+  uikit::Label& label = Text(e, parent, Game::UiText(key), size, color, align);
+  Localize(label, key);
+  return label;
+}
+
+uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
+                   float size, const glm::vec4& color, HorizontalAlign align) {
   auto& object = Stretched(e, "Text", parent);
   auto* label = object.AddComponent<uikit::Label>();
   label->SetFontSize(size);
@@ -79,11 +94,11 @@ uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::str
 
 uikit::Button& MakeButton(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                           glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 position,
-                          const glm::vec4& color, const std::string& caption, float fontSize) {
+                          const glm::vec4& color, const std::string& captionKey, float fontSize) {
   auto& object = Element(e, name, parent, anchor, pivot, size, position);
   Fill(object, color);
   auto* button = object.AddComponent<uikit::Button>();
-  Text(e, object, caption, fontSize, kText);
+  KeyedText(e, object, captionKey, fontSize, kText);
   return *button;
 }
 
@@ -102,13 +117,13 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
 
   auto& caption =
       Element(e, "Caption", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {44.0f, 0.0f});
-  Text(e, caption, Game::UiText("level_prefix"), 40.0f, kText, HorizontalAlign::Left);
+  KeyedText(e, caption, "level_prefix", 40.0f, kText, HorizontalAlign::Left);
   auto& number =
       Element(e, "Number", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {160.0f, 100.0f}, {200.0f, 0.0f});
   uikit::Label& numberLabel = Text(e, number, "", 76.0f, kGold, HorizontalAlign::Left);
 
   auto& track =
-      Element(e, "TimeBar", bar, {0.5f, 0.5f}, {0.0f, 0.5f}, {560.0f, 44.0f}, {-130.0f, 0.0f});
+      Element(e, "TimeBar", bar, {0.5f, 0.5f}, {0.0f, 0.5f}, {420.0f, 44.0f}, {-130.0f, 0.0f});
   Fill(track, kTrack);
   auto* slider = track.AddComponent<uikit::Slider>();
   auto& fill = Stretched(e, "Fill", track);
@@ -116,13 +131,19 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   slider->SetFillRect(fill.GetComponent<uikit::RectTransform>());
   slider->SetValue(0.0f);
 
+  // Does what Escape does.
+  uikit::Button& pause =
+      MakeButton(e, "PauseButton", bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {130.0f, 120.0f},
+                 {-28.0f, 0.0f}, kQuiet, "pause_button", 60.0f);
+  pause.AddBinding([] { engine::Engine::Current().GetPause().Pause(); });
+
   auto* levelBar = bar.AddComponent<Game::UILevelBar>();
   levelBar->slider = slider;
   levelBar->text = &numberLabel;
   return *group;
 }
 
-void BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
+engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
   // The overlay: on the first level, how to play; a press on it puts it away.
   auto& inside = Stretched(e, "StartTextInside", canvas);
   auto* insideGroup = inside.AddComponent<uikit::CanvasGroup>();
@@ -132,7 +153,7 @@ void BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
         Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 640.0f});
     Fill(help, kPanel);
     help.AddComponent<Game::StartGame>();
-    Text(e, help, Game::UiText("start_help"), 46.0f, kText);
+    KeyedText(e, help, "start_help", 46.0f, kText);
   }
 
   auto& menu = Stretched(e, "StartMenu", canvas);
@@ -141,9 +162,8 @@ void BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
       Element(e, "Money", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 130.0f}, {0.0f, 480.0f});
   Fill(money, kPanel);
   uikit::Label& moneyText = Text(e, money, "", 72.0f, kGold);
-  uikit::Button& start =
-      MakeButton(e, "StartButton", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {620.0f, 190.0f},
-                 {0.0f, 260.0f}, kGo, Game::UiText("start_button"), 90.0f);
+  uikit::Button& start = MakeButton(e, "StartButton", menu, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                    {620.0f, 190.0f}, {0.0f, 260.0f}, kGo, "start_button", 90.0f);
   auto* startMenu = menu.AddComponent<Game::UIStartMenu>();
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
@@ -153,6 +173,7 @@ void BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
       live->StartMatch();
     }
   });
+  return menu;
 }
 
 void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGroup& back) {
@@ -168,7 +189,7 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   Fill(box, kPanel);
   auto& title =
       Element(e, "Title", box, {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 130.0f}, {0.0f, -40.0f});
-  Text(e, title, Game::UiText("results_title"), 66.0f, kText);
+  KeyedText(e, title, "results_title", 66.0f, kText);
   auto& points =
       Element(e, "Points", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 200.0f}, {0.0f, 70.0f});
   uikit::Label& pointsText = Text(e, points, "0$", 150.0f, kGold);
@@ -179,9 +200,8 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   results->BackMenu = &back;
   results->pointsText = &pointsText;
   const engine::Ref<Game::UILevelResults> ref(results);
-  uikit::Button& next =
-      MakeButton(e, "NextLevelButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 160.0f},
-                 {0.0f, 190.0f}, kGo, Game::UiText("results_next"), 70.0f);
+  uikit::Button& next = MakeButton(e, "NextLevelButton", box, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                   {660.0f, 160.0f}, {0.0f, 190.0f}, kGo, "results_next", 70.0f);
   next.AddBinding([ref] {
     if (Game::UILevelResults* live = ref.Get()) {
       live->NextLevel();
@@ -190,7 +210,7 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   results->nextLevelButton = &next;
   uikit::Button& retry =
       MakeButton(e, "RestartButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
-                 {0.0f, 45.0f}, kQuiet, Game::UiText("results_retry"), 52.0f);
+                 {0.0f, 45.0f}, kQuiet, "results_retry", 52.0f);
   retry.AddBinding([ref] {
     if (Game::UILevelResults* live = ref.Get()) {
       live->RestartGame();
@@ -203,6 +223,28 @@ std::shared_ptr<engine::Material> Flat(const glm::vec4& color, engine::ShaderKin
   auto material = std::make_shared<engine::Material>(kind, name);
   material->SetColor(color);
   return material;
+}
+
+// Over everything while the game is paused; the backend takes the press that resumes.
+void BuildPauseScreen(engine::Engine& e) {
+  auto& canvas = e.CreateGameObject("PauseCanvas");
+  canvas.AddComponent<uikit::RectTransform>();
+  canvas.AddComponent<uikit::Canvas>()->SetSortingOrder(100);
+  auto& veil = Stretched(e, "Paused", canvas);
+  Fill(veil, kShade);
+  auto& band = e.CreateGameObject("Band", &veil.GetTransform());
+  auto* bandRect = band.AddComponent<uikit::RectTransform>();
+  bandRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  bandRect->SetOffsetMin({0.0f, -150.0f});
+  bandRect->SetOffsetMax({0.0f, 150.0f});
+  Fill(band, kPanel);
+  auto& title =
+      Element(e, "Title", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, 40.0f});
+  KeyedText(e, title, "pause_title", 96.0f, kText);
+  auto& hint =
+      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
+  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
+  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
 }
 
 void BuildHintPanel(engine::Engine& e) {
@@ -268,16 +310,19 @@ void BuildFloatingText(engine::Engine& e) {
 
 }  // namespace
 
-void BuildInterface(engine::Engine& e) {
+engine::GameObject& BuildInterface(engine::Engine& e) {
   auto& canvas = e.CreateGameObject("MainMenu");
   canvas.AddComponent<uikit::RectTransform>();
   canvas.AddComponent<uikit::Canvas>();
   canvas.AddComponent<uikit::TouchInput>();
   uikit::CanvasGroup& levelBar = BuildLevelBar(e, canvas);
-  BuildStartScreen(e, canvas);
+  engine::GameObject& startMenu = BuildStartScreen(e, canvas);
   BuildResults(e, canvas, levelBar);
   BuildHintPanel(e);
   BuildFloatingText(e);
+  BuildPauseScreen(e);
+  AddButtonFeedback(canvas);
+  return startMenu;
 }
 
 }  // namespace content

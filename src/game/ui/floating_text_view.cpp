@@ -12,18 +12,13 @@ namespace Game {
 void FloatingTextView::Awake() {
   _matchManager = MatchManager::Instance();
   _startScale = glm::vec3(0.7f);
-  _matchManager->PlayerAnswerResult.Add<&FloatingTextView::OnPlayerAnswerResult>(this);
+  _subscriptions.Add<&FloatingTextView::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
+                                                               this);
   if (engine::GameObject* moved = textTransform.Get()) {
     _defaultPosition = moved->GetTransform().Position();
   }
   if (uikit::WorldLabel* label = text.Get()) {
     label->SetEnabled(false);
-  }
-}
-
-void FloatingTextView::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->PlayerAnswerResult.Remove<&FloatingTextView::OnPlayerAnswerResult>(this);
   }
 }
 

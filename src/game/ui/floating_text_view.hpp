@@ -31,7 +31,6 @@ class FloatingTextView : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;

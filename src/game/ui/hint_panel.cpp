@@ -14,17 +14,9 @@ void HintPanel::Awake() {
   _startPosition = GetTransform().Position();
   _matchManager = MatchManager::Instance();
   _levelController = LevelController::Instance();
-  _matchManager->LevelCreated.Add<&HintPanel::SetItem>(this);
-  _matchManager->LevelStarted.Add<&HintPanel::OnLevelStarted>(this);
-  _matchManager->LevelFinished.Add<&HintPanel::LevelFinished>(this);
-}
-
-void HintPanel::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelCreated.Remove<&HintPanel::SetItem>(this);
-    hub->LevelStarted.Remove<&HintPanel::OnLevelStarted>(this);
-    hub->LevelFinished.Remove<&HintPanel::LevelFinished>(this);
-  }
+  _subscriptions.Add<&HintPanel::SetItem>(_matchManager->LevelCreated, this);
+  _subscriptions.Add<&HintPanel::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&HintPanel::LevelFinished>(_matchManager->LevelFinished, this);
 }
 
 void HintPanel::Create() {

@@ -37,7 +37,6 @@ class HintPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Create();

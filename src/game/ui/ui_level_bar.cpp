@@ -12,18 +12,9 @@ namespace Game {
 void UILevelBar::Awake() {
   _matchManager = MatchManager::Instance();
   _levelController = LevelController::Instance();
-  _matchManager->LevelCreated.Add<&UILevelBar::OnLevelCreated>(this);
-  _matchManager->LevelStarted.Add<&UILevelBar::OnLevelStarted>(this);
-  _matchManager->LevelFinished.Add<&UILevelBar::OnLevelFinished>(this);
-}
-
-void UILevelBar::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelCreated.Remove<&UILevelBar::OnLevelCreated>(this);
-    hub->LevelStarted.Remove<&UILevelBar::OnLevelStarted>(this);
-    hub->LevelFinished.Remove<&UILevelBar::OnLevelFinished>(this);
-  }
-  UpdateManager::UpdateThis.Remove<&UILevelBar::UpdateThis>(this);
+  _subscriptions.Add<&UILevelBar::OnLevelCreated>(_matchManager->LevelCreated, this);
+  _subscriptions.Add<&UILevelBar::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&UILevelBar::OnLevelFinished>(_matchManager->LevelFinished, this);
 }
 
 void UILevelBar::OnLevelCreated(const LevelDataPtr& levelData) {
@@ -34,7 +25,7 @@ void UILevelBar::OnLevelCreated(const LevelDataPtr& levelData) {
 }
 
 void UILevelBar::OnLevelStarted(const LevelDataPtr& levelData) {
-  UpdateManager::UpdateThis.Add<&UILevelBar::UpdateThis>(this);
+  _subscriptions.Add<&UILevelBar::UpdateThis>(UpdateManager::UpdateThis, this);
   if (uikit::Slider* bar = slider.Get()) {
     bar->SetMinValue(0.0f);
     bar->SetMaxValue(levelData->Time());

@@ -25,7 +25,6 @@ class UILevelBar : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "game/services/localization/local_text.hpp"
+
 namespace Game {
 namespace {
 
@@ -20,6 +22,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTexts = 
 }  // namespace
 
 std::string UiText(std::string_view key) {
+  // The player's language once the table is loaded; English before that and for a missing key.
+  if (const LocalText* local = LocalText::FindInstance()) {
+    std::string text = local->GetTextByKey(std::string(key));
+    if (text.rfind("[ERROR KEY", 0) != 0 && text != "[EMPTY]") {
+      return text;
+    }
+  }
   for (const auto& [name, text] : kTexts) {
     if (name == key) {
       return std::string(text);

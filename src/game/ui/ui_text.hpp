@@ -5,8 +5,8 @@
 
 namespace Game {
 
-// The interface's own texts by key, in English. The one place that knows them, so a
-// localization table can answer here instead.
+// The interface's own texts by key: from the localization table when it has the key, else the
+// English text kept here.
 std::string UiText(std::string_view key);
 
 }  // namespace Game

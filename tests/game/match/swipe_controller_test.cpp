@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SwipeControllerTest : public testing_support::MatchScene {};
 
+// The swipe distance is 120 pixels of a screen 1080 wide: on other screens the same share of
+// the width counts, and the stored value stays as it is.
+TEST_F(SwipeControllerTest, SwipeDistanceFollowsTheScreensWidth) {
+  struct Row {
+    int32_t width;
+    float drag;
+    bool taken;
+  };
+  for (const Row& row : {Row{270, 30.0f, false}, Row{270, 30.5f, true}, Row{270, 100.0f, true},
+                         Row{2160, 240.0f, false}, Row{2160, 241.0f, true}}) {
+    SCOPED_TRACE(std::to_string(row.width) + " wide, " + std::to_string(row.drag) + " px");
+    Load();
+    Input().SetScreenSize(row.width, row.width * 16 / 9);
+    Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 1);
+    Await(boxData);
+    Swipe({100, 100}, {100.0f + row.drag, 100});
+    EXPECT_EQ(log.decisions, row.taken ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(ControlManager::SensetiveSwipe, 120.0f);
+    log = {};
+  }
+}
+
 TEST_F(SwipeControllerTest, PressThatBeganWhileInputWasOffNeverCounts) {
   Load();
   Game::CaseData first = MakeCase(0, LevelItemType::Permitted, 1);
@@ -124,6 +147,26 @@ TEST_F(SwipeControllerTest, LevelEndSwitchesInputOff) {
   ASSERT_EQ(log.events.back(), "LevelCreated 2");
   Key(KeyCode::LeftArrow);
   EXPECT_TRUE(log.decisions.empty());
+}
+
+// The belt runs on for 0.75 s after the level's end: a case that reaches the scanner then must
+// not switch input on again, or its points would go into the level after the money was stored.
+TEST_F(SwipeControllerTest, ACaseArrivingAfterTheLevelsEndTakesNoDecision) {
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[0].Time = {1.0f, 1.0f};
+  Load(levels);
+  Hub().ContinueGame();
+  for (int i = 0; i < 5; ++i) {
+    engine.Step(kFrame);
+  }
+  ASSERT_NE(std::find(log.events.begin(), log.events.end(), "LevelFinished 1"), log.events.end());
+  const int32_t stored = engine.Store().GetInt("Money");
+  Game::CaseData late = MakeCase(0, LevelItemType::Permitted, 3);
+  Await(late);
+  Key(KeyCode::LeftArrow);
+  EXPECT_TRUE(log.decisions.empty());
+  EXPECT_EQ(Score().LevelScore(), 0);
+  EXPECT_EQ(Score().GameScore(), stored);
 }
 
 // Raw touches, stepped on their own (the per-frame step, which would reset the last swipe each
