@@ -6,9 +6,13 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/actors/animator_visible_off.hpp"
 #include "game/actors/camera_controller.hpp"
+#include "game/actors/car_controller.hpp"
 #include "game/actors/decor_random.hpp"
 #include "game/actors/light_view.hpp"
+#include "game/actors/truck_object.hpp"
+#include "game/actors/truck_path_point.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/worker_object.hpp"
 #include "game/actors/x_ray_light_controller.hpp"
@@ -71,6 +75,57 @@ void BuildProp(engine::Engine& e, const PropDescription& prop,
   }
 }
 
+// The vehicle's figure with its truck object, its start pose, its stretches with their waypoints
+// and its controller, all under one object named after it.
+void BuildVehicle(engine::Engine& e, const VehicleDescription& vehicle) {
+  engine::GameObject& group = e.CreateGameObject(vehicle.figure.name + " Route");
+  engine::GameObject& figure = BuildFigure(e, vehicle.figure, &group.GetTransform());
+  auto* truck = figure.AddComponent<Game::TruckObject>();
+  truck->root = &figure;
+  truck->animator = figure.GetComponent<engine::Animator>();
+  if (vehicle.pauseOffScreen) {
+    // The guard hears of visibility through a renderer on its own object: the first solid.
+    std::vector<engine::Renderer*> renderers;
+    figure.GetComponentsInChildren(renderers, true);
+    if (!renderers.empty()) {
+      renderers.front()
+          ->GetGameObject()
+          .AddComponent<Game::AnimatorVisibleOff>()
+          ->AnimatorComponent = truck->animator;
+    }
+  }
+  engine::GameObject& start = e.CreateGameObject("Start", &group.GetTransform());
+  start.GetTransform().SetPosition(vehicle.startPosition);
+  start.GetTransform().SetEulerAngles(vehicle.startRotation);
+  auto* car = group.AddComponent<Game::CarController>();
+  car->StyleNumber = vehicle.style;
+  car->car = truck;
+  car->startPosition = &start;
+  for (size_t i = 0; i < vehicle.stretches.size(); ++i) {
+    const StretchDescription& s = vehicle.stretches[i];
+    engine::GameObject& object =
+        e.CreateGameObject("Stretch " + std::to_string(i), &group.GetTransform());
+    auto* point = object.AddComponent<Game::TruckPathPoint>();
+    for (size_t k = 0; k < s.targets.size(); ++k) {
+      engine::GameObject& target =
+          e.CreateGameObject("Waypoint " + std::to_string(k), &object.GetTransform());
+      target.GetTransform().SetPosition(s.targets[k]);
+      point->targets.emplace_back(&target);
+    }
+    engine::GameObject& turn = e.CreateGameObject("Rotation", &object.GetTransform());
+    turn.GetTransform().SetEulerAngles(s.rotation);
+    point->rotation = &turn;
+    point->moveTime = s.moveTime;
+    point->rotationTime = s.rotationTime;
+    point->lookAtMode = s.lookAtMode;
+    point->easeMode = s.ease;
+    car->points.emplace_back(point);
+  }
+  // Where it waits to come in.
+  figure.GetTransform().SetPosition(vehicle.startPosition);
+  figure.GetTransform().SetEulerAngles(vehicle.startRotation);
+}
+
 // The main camera's picture has the screen's size from the start, as on a device, so the camera
 // controller widens the view for the screen the game starts on.
 void BuildCameraController(engine::Engine& e) {
@@ -103,6 +158,9 @@ void BuildActors(engine::Engine& e, const ActorsDescription& actors) {
   auto universal = MakeSolidMaterial(StageLook{}, "Props universal");
   for (const PropDescription& prop : actors.props) {
     BuildProp(e, prop, universal);
+  }
+  for (const VehicleDescription& vehicle : actors.vehicles) {
+    BuildVehicle(e, vehicle);
   }
   BuildCameraController(e);
 }

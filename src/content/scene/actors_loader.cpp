@@ -77,12 +77,76 @@ PropDescription ReadProp(const JsonFile& f, const json& value, const std::string
   return prop;
 }
 
+StretchDescription ReadStretch(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"targets", "rotation", "moveTime", "rotationTime", "lookAtMode", "ease"});
+  StretchDescription stretch;
+  const json& targets = f.Array(f.Field(object, at, "targets"), at + ".targets");
+  if (targets.empty()) {
+    f.Fail(at + ".targets", "expected at least one waypoint");
+  }
+  for (size_t i = 0; i < targets.size(); ++i) {
+    stretch.targets.push_back(f.Vec3(targets[i], JsonFile::Index(at + ".targets", i)));
+  }
+  if (f.HasField(object, "rotation")) {
+    stretch.rotation = f.Vec3(object["rotation"], at + ".rotation");
+  }
+  if (f.HasField(object, "moveTime")) {
+    stretch.moveTime = f.Float(object["moveTime"], at + ".moveTime");
+  }
+  if (f.HasField(object, "rotationTime")) {
+    stretch.rotationTime = f.Float(object["rotationTime"], at + ".rotationTime");
+  }
+  if (stretch.moveTime <= 0.0f || stretch.rotationTime <= 0.0f) {
+    f.Fail(at, "expected times above 0");
+  }
+  if (f.HasField(object, "lookAtMode")) {
+    stretch.lookAtMode = f.Bool(object["lookAtMode"], at + ".lookAtMode");
+  }
+  if (f.HasField(object, "ease")) {
+    const std::string ease = f.String(object["ease"], at + ".ease");
+    if (!tween::TryParseEase(ease, stretch.ease)) {
+      f.Fail(at + ".ease", "no easing is named \"" + ease + "\"");
+    }
+  }
+  return stretch;
+}
+
+VehicleDescription ReadVehicle(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  VehicleDescription vehicle;
+  f.OnlyKnown(object, at, {"figure", "style", "start", "stretches", "pauseOffScreen"});
+  vehicle.figure = ReadFigure(f, f.Field(object, at, "figure"), at + ".figure");
+  vehicle.style = f.Int(f.Field(object, at, "style"), at + ".style");
+  const std::string startAt = at + ".start";
+  const json& start = f.Object(f.Field(object, at, "start"), startAt);
+  f.OnlyKnown(start, startAt, {"position", "rotation"});
+  vehicle.startPosition = f.Vec3(f.Field(start, startAt, "position"), startAt + ".position");
+  if (f.HasField(start, "rotation")) {
+    vehicle.startRotation = f.Vec3(start["rotation"], startAt + ".rotation");
+  }
+  const json& stretches = f.Array(f.Field(object, at, "stretches"), at + ".stretches");
+  // Both sequences name three stretches (the harbour vehicle drives the first and the third).
+  if (stretches.size() != 3) {
+    f.Fail(at + ".stretches", "expected three stretches");
+  }
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    vehicle.stretches.push_back(
+        ReadStretch(f, stretches[i], JsonFile::Index(at + ".stretches", i)));
+  }
+  if (f.HasField(object, "pauseOffScreen")) {
+    vehicle.pauseOffScreen = f.Bool(object["pauseOffScreen"], at + ".pauseOffScreen");
+  }
+  return vehicle;
+}
+
 }  // namespace
 
 ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescription& stage) {
   JsonFile f(file);
   const json& root = f.Object(f.Root(), "");
-  f.OnlyKnown(root, "", {"lamps", "worker", "props"});
+  f.OnlyKnown(root, "", {"lamps", "worker", "props", "vehicles"});
   ActorsDescription actors;
   const json& lamps = f.Object(f.Field(root, "", "lamps"), "lamps");
   f.OnlyKnown(lamps, "lamps", {"green", "red"});
@@ -93,6 +157,12 @@ ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescr
     const json& props = f.Array(root["props"], "props");
     for (size_t i = 0; i < props.size(); ++i) {
       actors.props.push_back(ReadProp(f, props[i], JsonFile::Index("props", i)));
+    }
+  }
+  if (f.HasField(root, "vehicles")) {
+    const json& vehicles = f.Array(root["vehicles"], "vehicles");
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+      actors.vehicles.push_back(ReadVehicle(f, vehicles[i], JsonFile::Index("vehicles", i)));
     }
   }
   return actors;

@@ -16,9 +16,11 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "game/actors/camera_controller.hpp"
+#include "game/actors/car_controller.hpp"
 #include "game/actors/decor_random.hpp"
 #include "game/actors/light_view.hpp"
 #include "game/actors/material_property_block.hpp"
+#include "game/actors/moving_sequence_base.hpp"
 #include "game/actors/rotate_animator.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/x_ray_light_controller.hpp"
@@ -181,6 +183,37 @@ TEST_F(ActorsSceneTest, ARandomPropShowsOneVariantColouredThroughOverridesOfOneM
   EXPECT_FLOAT_EQ(b->ResolvedFloat(0, "_Metallic"), 0.5f);
 }
 
+TEST_F(ActorsSceneTest, TheShippedTruckAndBoatRunTheirWholeSequencesByTheirClipsAndTimers) {
+  Build(1080, 1920);
+  const std::vector<Game::CarController*> cars =
+      Extensions::FindObjectsOfTypeAll<Game::CarController>();
+  ASSERT_EQ(cars.size(), 2u);
+  std::vector<int> finished(cars.size(), 0);
+  std::vector<int32_t> lastStep(cars.size(), 0);
+  std::vector<bool> inOrder(cars.size(), true);
+  for (size_t i = 0; i < cars.size(); ++i) {
+    ASSERT_NE(cars[i]->Sequence(), nullptr);
+    cars[i]->Sequence()->Finished().Add(
+        engine::Delegate<>::FromCallable([&finished, i] { ++finished[i]; }));
+  }
+  // Sixty seconds: each runs its steps in order, ends, and starts again after the interval.
+  for (int frame = 0; frame < 1200; ++frame) {
+    engine.Step(0.05f);
+    for (size_t i = 0; i < cars.size(); ++i) {
+      auto& sequence = *dynamic_cast<Game::MovingSequenceBase*>(cars[i]->Sequence());
+      const int32_t step = sequence.CurrentStep();
+      if (sequence.IsActive() && step != lastStep[i]) {
+        inOrder[i] = inOrder[i] && (step == lastStep[i] + 1 || step == 0);
+        lastStep[i] = step;
+      }
+    }
+  }
+  for (size_t i = 0; i < cars.size(); ++i) {
+    EXPECT_GE(finished[i], 2) << cars[i]->GetGameObject().Name();
+    EXPECT_TRUE(inOrder[i]) << cars[i]->GetGameObject().Name();
+  }
+}
+
 TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
   const struct {
     const char* name;
@@ -205,6 +238,10 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
       {"unknown shape", [](json& a) { a["worker"]["parts"][1]["shape"] = "cone"; },
        "worker.parts[1].shape"},
       {"no states", [](json& a) { a["worker"]["states"] = json::array(); }, "worker.states"},
+      {"two stretches", [](json& a) { a["vehicles"][0]["stretches"].erase(1); },
+       "vehicles[0].stretches"},
+      {"unknown easing", [](json& a) { a["vehicles"][1]["stretches"][0]["ease"] = "Wobbly"; },
+       "vehicles[1].stretches[0].ease"},
       {"prop without variants",
        [](json& a) {
          a["props"].push_back({{"name", "Spot"}, {"variants", json::array()}});
