@@ -9,9 +9,11 @@ void AdButtonController::OnEnable() {
   _controller = controller;
   _subscriptions.Add<&AdButtonController::StatusChanged>(controller->VideoCompleted, this);
   _subscriptions.Add<&AdButtonController::StatusChanged>(controller->InternetChanges, this);
+  // At once, then every kCheckSeconds: the first look is right in the frame the button appears.
+  CheckButton();
   engine::DelayedCalls::InvokeRepeating(
-      *this, "CheckButton", engine::Delegate<>::Bind<&AdButtonController::CheckButton>(this), 0.0f,
-      kCheckSeconds);
+      *this, "CheckButton", engine::Delegate<>::Bind<&AdButtonController::CheckButton>(this),
+      kCheckSeconds, kCheckSeconds);
 }
 
 void AdButtonController::OnDisable() {
