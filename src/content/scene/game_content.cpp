@@ -7,6 +7,7 @@
 #include "content/models/model_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
 #include "engine/template_store.hpp"
+#include "plugins/analytics/analytics_host.hpp"
 
 namespace content {
 
@@ -15,6 +16,7 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.templates = std::make_shared<engine::TemplateStore>(engine);
   content.models = std::make_shared<ModelLoader>(*content.templates);
   content.models->LoadFolder(assetsFolder / "models");
+  plugins::RegisterAnalyticsHostTemplate(*content.templates);
   content.materials = std::make_shared<MaterialLibrary>();
   content.pictures = std::make_shared<HintPictures>(*content.models);
   AssetLookup lookup;
