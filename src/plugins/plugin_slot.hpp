@@ -5,11 +5,13 @@
 
 namespace plugins {
 
-// The one installed implementation of a plugin interface I, for the whole process. Until the app
+// The one installed implementation of a plugin interface I, for the thread. Until the app
 // installs one (the desktop stand-in, a browser one, a test double), Get answers with I's own
 // fallback, made by I::MakeFallback() on first use, which keeps everything in memory.
 //
-// Plugins are process-wide, as the platform's are: they outlive engines and scene loads.
+// Plugins outlive engines and scene loads. They are per thread, like every engine's state
+// (engine_state.hpp): an engine run on a thread of its own (a balancing tool's) gets the
+// in-memory fallbacks unless that thread installs its own.
 template <class I>
 class PluginSlot {
  public:
@@ -25,7 +27,7 @@ class PluginSlot {
   }
 
  private:
-  static inline std::shared_ptr<I> s_installed;
+  static inline thread_local std::shared_ptr<I> s_installed;
 };
 
 // Installs an implementation for one scope and puts the previous one back at its end:

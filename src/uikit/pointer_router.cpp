@@ -1,46 +1,15 @@
 #include "uikit/pointer_router.hpp"
 
-#include <memory>
-
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "uikit/graphic.hpp"
 #include "uikit/touch_input.hpp"
 
 namespace uikit {
-namespace {
-
-struct RouterSlot {
-  engine::Engine* engine;
-  PointerRouter* router;
-};
-
-std::vector<RouterSlot>& Routers() {
-  static std::vector<RouterSlot> routers;
-  return routers;
-}
-
-}  // namespace
 
 PointerRouter& PointerRouter::Of(engine::Engine& engine) {
-  for (const RouterSlot& slot : Routers()) {
-    if (slot.engine == &engine) {
-      return *slot.router;
-    }
-  }
-  // The engine's frame step owns the router, so it goes when the engine goes.
-  std::shared_ptr<PointerRouter> owner(new PointerRouter(engine), [](PointerRouter* router) {
-    auto& routers = Routers();
-    for (auto it = routers.begin(); it != routers.end(); ++it) {
-      if (it->router == router) {
-        routers.erase(it);
-        break;
-      }
-    }
-    delete router;
-  });
-  Routers().push_back(RouterSlot{&engine, owner.get()});
-  engine.AddPhaseHandler(engine::FramePhase::Routines, [owner] { owner->Step(); });
-  return *owner;
+  // The engine owns the router (its layer state), so it goes when the engine goes.
+  return engine.LayerState<PointerRouter>();
 }
 
 PointerRouter& PointerRouter::Current() {
@@ -49,6 +18,8 @@ PointerRouter& PointerRouter::Current() {
 
 PointerRouter::PointerRouter(engine::Engine& engine) : _engine(engine) {
   _hits.reserve(128);
+  // The engine drops its frame steps only after its layer states, so this never outlives us.
+  engine.AddPhaseHandler(engine::FramePhase::Routines, [this] { Step(); });
 }
 
 const UiHit* PointerRouter::TopHit(glm::vec2 position) {

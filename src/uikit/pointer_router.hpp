@@ -34,6 +34,7 @@ class PointerRouter {
   PointerHandler* Pressed() const { return _pressed.Get(); }
 
  private:
+  friend class engine::Engine;
   explicit PointerRouter(engine::Engine& engine);
   void Step();
   // The topmost hit at position, laying the canvases out for the current screen.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/lib/hud_writer.hpp"
 #include "engine/component.hpp"
 #include "game/cases/box_view.hpp"
 #include "game/levels/level_controller.hpp"
@@ -68,6 +69,13 @@ class WindowEventsTest : public GameWindowTest {
     glm::vec3 casePosition{0.0f};
   };
 
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    // The overlay the window shows, paused message included.
+    backend->SetOverlayWriter(
+        [this](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+  }
+
   Moment Now() {
     Moment m;
     m.clock = Game::LevelController::Instance()->LevelTime();
@@ -87,6 +95,7 @@ class WindowEventsTest : public GameWindowTest {
   }
 
   Game::BoxView* watched = nullptr;
+  app::HudWriter hud;
 };
 
 TEST_F(WindowEventsTest, FocusLossPausesEverythingUntilThePlayerPresses) {
@@ -107,13 +116,18 @@ TEST_F(WindowEventsTest, FocusLossPausesEverythingUntilThePlayerPresses) {
   EXPECT_EQ(listener->calls, std::vector<bool>{true});
   EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
 
-  // The overlay says so: the middle of the picture carries the paused band's text.
-  bool text = false;
-  for (int x = 100; x < 440 && !text; ++x) {
-    const glm::vec4 c = ReadPixel(x, 480 + 8 + 10);
-    text = c.r > 0.8f && c.g > 0.8f;
+  // The overlay says so: a dark band across the middle of the picture with light text on it.
+  int text = 0;
+  int dark = 0;
+  for (int y = 488; y < 520; y += 2) {
+    for (int x = 60; x < 480; ++x) {
+      const glm::vec4 c = ReadPixel(x, y);
+      text += c.r > 0.8f && c.g > 0.8f ? 1 : 0;
+      dark += c.r + c.g + c.b < 0.5f ? 1 : 0;
+    }
   }
-  EXPECT_TRUE(text) << "no paused message";
+  EXPECT_GT(text, 100) << "no paused message";
+  EXPECT_GT(dark, 2000) << "no paused band";
 
   PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
   PushMouse(SDL_MOUSEBUTTONUP, 270, 480);

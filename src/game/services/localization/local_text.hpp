@@ -15,7 +15,7 @@ class LocalText : public MonoSingleton<LocalText> {
  public:
   static constexpr const char* DefaultLocalizationName = "English";
   static constexpr const char* kStoredKey = "localization";
-  static inline std::string LocalizationPath = "Localization/";
+  static inline thread_local std::string LocalizationPath = "Localization/";
 
   using MonoSingleton::MonoSingleton;
 
@@ -55,5 +55,5 @@ class LocalText : public MonoSingleton<LocalText> {
   // with its file and line and counts as missing).
   static std::optional<std::string> LoadTableText();
 
-  static inline std::string _localization = DefaultLocalizationName;
+  static inline thread_local std::string _localization = DefaultLocalizationName;
 };
