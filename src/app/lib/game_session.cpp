@@ -10,7 +10,9 @@
 
 namespace app {
 
-GameSession::GameSession(const Options& options, std::ostream& out) : _options(options) {
+GameSession::GameSession(const Options& options, std::ostream& out,
+                         std::unique_ptr<engine::SettingsStore> store)
+    : _options(options) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -19,8 +21,11 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
 
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(
-      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir);
+  engineOptions.store =
+      store ? std::move(store)
+            : std::make_unique<engine::FileSettingsStore>(
+                  options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder()
+                                          : options.dataDir);
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));

@@ -26,6 +26,7 @@ void BoxItemsFactory::OnDestroy() {
 void BoxItemsFactory::OnLevelStarted(const LevelDataPtr& levelData) {
   _boxesWithoutOutlaw = 0;
   _levelData = levelData;
+  _counts = FillCounts{};
 }
 
 void BoxItemsFactory::CreateItems(CaseData& boxData) {
@@ -39,6 +40,7 @@ void BoxItemsFactory::CreateItems(CaseData& boxData) {
     // leaves the run as it is, so the case keeps trying.
     const bool forced = _boxesWithoutOutlaw >= _levelData->OutlawMaxBoxInterval();
     const bool outlawed = forced || RandomHelper::GetRandom(_levelData->OutlawChance());
+    _counts.forcedAttempts += forced ? 1 : 0;
     if (!outlawed) {
       if (TryAddItem(boxData, CreatePermittedItem(boxData))) {
         added += 1;
@@ -74,6 +76,7 @@ bool BoxItemsFactory::TryAddItem(CaseData& boxData, const BoxItemData& item) {
     boxData.AddItem(item);
     return true;
   }
+  _counts.refusals += 1;
   ReturnItem(item);
   return false;
 }
