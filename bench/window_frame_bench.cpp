@@ -42,7 +42,7 @@ struct WindowGame {
       backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window,
                                                      kAssets / "fonts" / "DejaVuSans.ttf");
       backend->SetOverlayWriter(
-          [this](sdl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+          [this](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
     }
   }
   ~WindowGame() {

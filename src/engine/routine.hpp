@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "engine/coroutine.hpp"
 
 namespace engine {
 
@@ -43,10 +44,10 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
 
@@ -60,7 +61,7 @@ class [[nodiscard]] Routine {
     bool running = false;
     bool stopRequested = false;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, nullptr)) {}
   Routine& operator=(Routine&& other) noexcept {

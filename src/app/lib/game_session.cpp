@@ -21,11 +21,16 @@ GameSession::GameSession(const Options& options, std::ostream& out,
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
 
   engine::EngineOptions engineOptions;
-  engineOptions.store =
-      store ? std::move(store)
-            : std::make_unique<engine::FileSettingsStore>(
-                  options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder()
-                                          : options.dataDir);
+  if (store) {
+    // A session on a store of its own (balancing runs) keeps everything in memory: the
+    // plugins' fallbacks write no file either.
+    engineOptions.store = std::move(store);
+  } else {
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
+    _plugins = std::make_unique<DesktopPlugins>(dataFolder);
+    engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
+  }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/lib/autoplay_player.hpp"
+#include "app/lib/desktop_plugins.hpp"
 #include "app/lib/event_stream.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
@@ -38,6 +39,8 @@ class GameSession {
   const Options& _options;
   std::optional<InputScript> _script;
   content::StageDescription _stage;
+  // Before the engine, so the game's plugins outlive every scene.
+  std::unique_ptr<DesktopPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;

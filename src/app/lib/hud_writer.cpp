@@ -18,7 +18,7 @@ const glm::vec4 kMoney(1.0f, 0.84f, 0.3f, 1.0f);
 
 }  // namespace
 
-void HudWriter::Write(sdl::GlOverlay& overlay, glm::ivec2 size) const {
+void HudWriter::Write(gl::GlOverlay& overlay, glm::ivec2 size) const {
   if (!engine::Engine::HasCurrent()) {
     return;
   }
@@ -43,18 +43,18 @@ void HudWriter::Write(sdl::GlOverlay& overlay, glm::ivec2 size) const {
       const int left = static_cast<int>(
           std::ceil(std::max(0.0f, levels->LevelData()->Time() - levels->LevelTime())));
       std::snprintf(line, sizeof line, "%d:%02d", left / 60, left % 60);
-      overlay.AddText(line, {screen.x * 0.5f, baseline}, text, kText, sdl::TextAlign::Center);
+      overlay.AddText(line, {screen.x * 0.5f, baseline}, text, kText, gl::TextAlign::Center);
     }
   }
   if (const auto* score = engine::FindObjectOfType<Game::ScoreController>()) {
     std::snprintf(line, sizeof line, "$ %d", static_cast<int>(score->GameScore()));
-    overlay.AddText(line, {screen.x - margin, baseline}, text, kMoney, sdl::TextAlign::Right);
+    overlay.AddText(line, {screen.x - margin, baseline}, text, kMoney, gl::TextAlign::Right);
   }
 
   const float hint = 22.0f * unit;
   overlay.AddRect({0.0f, 0.0f}, {screen.x, 52.0f * unit}, kBar);
   overlay.AddText("swipe left to accept, right to deny", {screen.x * 0.5f, 19.0f * unit}, hint,
-                  kText, sdl::TextAlign::Center);
+                  kText, gl::TextAlign::Center);
 }
 
 }  // namespace app

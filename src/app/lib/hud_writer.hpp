@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/gl_overlay.hpp"
+#include "platform/gl/gl_overlay.hpp"
 
 namespace app {
 
@@ -10,7 +10,7 @@ namespace app {
 // money, and how to play. Reads the game's controllers without creating any.
 class HudWriter {
  public:
-  void Write(sdl::GlOverlay& overlay, glm::ivec2 size) const;
+  void Write(gl::GlOverlay& overlay, glm::ivec2 size) const;
 };
 
 }  // namespace app

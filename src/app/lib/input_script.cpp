@@ -5,16 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/number_text.hpp"
+
 namespace app {
-namespace {
-
-bool ParseFloat(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -58,7 +51,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     }
     const std::string& verb = w[1];
     if (verb == "press" || verb == "move" || verb == "release") {
-      if (w.size() != 4 || !ParseFloat(w[2], e.position.x) || !ParseFloat(w[3], e.position.y)) {
+      if (w.size() != 4 || !engine::ParseFloat(w[2], e.position.x) ||
+          !engine::ParseFloat(w[3], e.position.y)) {
         fail("expected \"" + verb + " X Y\" with two numbers (pixels from the bottom left)");
       }
       e.kind = verb == "press"  ? ScriptEvent::Kind::Press

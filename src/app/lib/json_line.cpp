@@ -1,9 +1,9 @@
 #include "app/lib/json_line.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/json_text.hpp"
+#include "engine/number_text.hpp"
 
 namespace app {
 
@@ -11,9 +11,7 @@ std::string JsonLine::Float(float value) {
   if (!std::isfinite(value)) {
     return "null";
   }
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : "null";
+  return engine::FloatText(value);
 }
 
 void JsonLine::Key(std::string_view key) {

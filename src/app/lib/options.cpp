@@ -1,15 +1,23 @@
 #include "app/lib/options.hpp"
 
 #include <charconv>
+#include <type_traits>
+
+#include "engine/number_text.hpp"
 
 namespace app {
 namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
+  // Floating-point from_chars is missing from one of the standard libraries the game builds with.
+  if constexpr (std::is_floating_point_v<T>) {
+    return engine::ParseFloat(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+  }
 }
 
 // "WIDTHxHEIGHT", each from 1 to 16384.

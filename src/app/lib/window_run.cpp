@@ -5,7 +5,7 @@
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/game_session.hpp"
 #include "app/lib/hud_writer.hpp"
-#include "platform/sdl/screenshot.hpp"
+#include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
 
@@ -40,10 +40,10 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   engine::Engine& engine = session.GetEngine();
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
   const content::StageDescription& stage = session.Stage();
-  backend.Renderer().SetAmbient(sdl::AmbientLight{stage.ambientSky, stage.ambientGround});
+  backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   HudWriter hud;
   backend.SetOverlayWriter(
-      [&hud](sdl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+      [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
 
   const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
   int code = 0;
@@ -54,7 +54,7 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
     }
     const bool last = (frames != 0 && frame + 1 == frames) || (options.autoplay && session.Done());
     if (last && screenshot) {
-      if (!sdl::WriteScreenshot(options.screenshot, backend.DrawableSize(), error)) {
+      if (!gl::WriteScreenshot(options.screenshot, backend.DrawableSize(), error)) {
         diagnostics << "beltscan: " << error << '\n';
         code = 1;
       }

@@ -13,11 +13,12 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
                              const std::filesystem::path& fontFile)
     : _engine(engine),
       _window(window),
-      _renderer(std::make_unique<GlRenderer>()),
+      _renderer(std::make_unique<gl::GlRenderer>()),
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()) {
   if (!fontFile.empty()) {
-    _overlay = std::make_unique<GlOverlay>(fontFile);
+    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
+    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
   }
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
   // Visibility first: components hear that they became visible before the frame is drawn.
@@ -27,6 +28,9 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
 
 void WindowBackend::Draw() {
   _renderer->Render(_size);
+  if (_ui) {
+    _ui->Render(_size);
+  }
   if (_overlay) {
     _overlay->Clear();
     if (_overlayWriter) {

@@ -1,0 +1,293 @@
+#include "platform/gl/gl_renderer.hpp"
+
+#include "platform/gl/gl_api.hpp"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/game_object.hpp"
+#include "engine/render/light.hpp"
+
+namespace gl {
+namespace {
+
+// Frames between sweeps of GPU copies whose meshes and textures are gone.
+constexpr uint64_t kSweepEvery = 600;
+
+const glm::vec4 kDefaultOutline(1.0f, 0.85f, 0.1f, 1.0f);
+constexpr float kDefaultOutlineWidth = 0.035f;
+
+glm::vec4 ColorOf(const DrawItem& item, const engine::MaterialPropertyBlock* block,
+                  std::string_view name, const glm::vec4& fallback) {
+  if (block != nullptr && block->HasColor(name)) {
+    return block->GetColor(name);
+  }
+  return item.material->HasColor(name) ? item.material->GetColor(name) : fallback;
+}
+
+float FloatOf(const DrawItem& item, const engine::MaterialPropertyBlock* block,
+              std::string_view name, float fallback) {
+  if (block != nullptr && block->HasFloat(name)) {
+    return block->GetFloat(name);
+  }
+  return item.material->HasFloat(name) ? item.material->GetFloat(name) : fallback;
+}
+
+SceneShading ShadingOf(engine::ShaderKind kind) {
+  switch (kind) {
+    case engine::ShaderKind::Unlit:
+      return SceneShading::Unlit;
+    case engine::ShaderKind::XRay:
+      return SceneShading::XRay;
+    case engine::ShaderKind::Standard:
+    case engine::ShaderKind::Transparent:
+    case engine::ShaderKind::Outline:
+      break;
+  }
+  return SceneShading::Lit;
+}
+
+bool IsBlended(const engine::Material& material) {
+  return material.Shader() == engine::ShaderKind::Transparent ||
+         material.Shader() == engine::ShaderKind::XRay;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+  _cameras.reserve(16);
+}
+
+GlRenderer::~GlRenderer() {
+  if (_framebuffer != 0) {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_colorBuffer);
+    glDeleteRenderbuffers(1, &_depthBuffer);
+  }
+}
+
+void GlRenderer::EnsureTarget(glm::ivec2 size) {
+  if (size == _targetSize && _framebuffer != 0) {
+    return;
+  }
+  if (_framebuffer == 0) {
+    glGenFramebuffers(1, &_framebuffer);
+    glGenRenderbuffers(1, &_colorBuffer);
+    glGenRenderbuffers(1, &_depthBuffer);
+  }
+  _targetSize = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+  // A new picture starts black, not with whatever the driver left in it.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::GatherLights() {
+  _sunColor = glm::vec3(0.0f);
+  _sunDirection = glm::vec3(0.0f, -1.0f, 0.0f);
+  _pointCount = 0;
+  bool haveSun = false;
+  for (const engine::Light* light : engine::Light::AllEnabled()) {
+    const glm::vec3 color = glm::vec3(light->Color()) * light->Intensity();
+    const engine::Transform& t = light->GetTransform();
+    if (light->Kind() == engine::LightKind::Directional) {
+      // The first directional light is the sun; further ones add their colour to it.
+      if (!haveSun) {
+        _sunDirection = glm::normalize(t.Forward());
+        haveSun = true;
+      }
+      _sunColor += color;
+    } else if (_pointCount < GlSceneShader::kMaxPointLights) {
+      _points[static_cast<size_t>(_pointCount++)] = PointLight{t.Position(), color, light->Range()};
+    }
+  }
+}
+
+void GlRenderer::Render(glm::ivec2 targetSize) {
+  targetSize = glm::max(targetSize, glm::ivec2(1));
+  EnsureTarget(targetSize);
+  _drawCalls = 0;
+  if (++_frames % kSweepEvery == 0) {
+    _meshes.Sweep();
+    _textures.Sweep();
+  }
+  GatherLights();
+  _cameras.assign(engine::Camera::AllCameras().begin(), engine::Camera::AllCameras().end());
+  // Equal depths keep the order in which the cameras were enabled. An insertion sort: stable
+  // like std::stable_sort, without its buffer, and there are only a few cameras.
+  for (size_t i = 1; i < _cameras.size(); ++i) {
+    for (size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j) {
+      std::swap(_cameras[j], _cameras[j - 1]);
+    }
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, targetSize.x, targetSize.y);
+  glUseProgram(_shader.Program().Id());
+  glUniform1i(_shader.mainTex, 0);
+  glUniform1i(_shader.addTex, 1);
+  glUniform3fv(_shader.ambientSky, 1, glm::value_ptr(_ambient.sky));
+  glUniform3fv(_shader.ambientGround, 1, glm::value_ptr(_ambient.ground));
+  glUniform3fv(_shader.sunDirection, 1, glm::value_ptr(_sunDirection));
+  glUniform3fv(_shader.sunColor, 1, glm::value_ptr(_sunColor));
+  glUniform1i(_shader.pointCount, _pointCount);
+  for (int i = 0; i < _pointCount; ++i) {
+    const PointLight& p = _points[static_cast<size_t>(i)];
+    glUniform3fv(_shader.pointPosition + i, 1, glm::value_ptr(p.position));
+    glUniform3fv(_shader.pointColor + i, 1, glm::value_ptr(p.color));
+    glUniform1f(_shader.pointRange + i, p.range);
+  }
+  for (engine::Camera* camera : _cameras) {
+    if (camera->IsActiveAndEnabled()) {
+      DrawCamera(*camera, targetSize);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
+  const glm::ivec4 rect = camera.ScreenRectPixels(size);
+  if (rect.z == 0 || rect.w == 0) {
+    return;
+  }
+  camera.SetPixelSize(rect.z, rect.w);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  GLbitfield clear = 0;
+  switch (camera.ClearFlags()) {
+    case engine::CameraClear::Skybox:
+    case engine::CameraClear::SolidColor: {
+      const glm::vec4 c = camera.BackgroundColor();
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      break;
+    }
+    case engine::CameraClear::DepthOnly:
+      clear = GL_DEPTH_BUFFER_BIT;
+      break;
+    case engine::CameraClear::Nothing:
+      break;
+  }
+  if (clear != 0) {
+    glDepthMask(GL_TRUE);
+    glClear(clear);
+  }
+  if (camera.CullingMask() == 0) {
+    return;
+  }
+  _list.Build(camera, engine::Renderer::AllEnabled());
+  const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  glUniform3fv(_shader.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
+  glUniformMatrix4fv(_shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  for (const DrawItem& item : _list.Items()) {
+    DrawOne(item);
+  }
+}
+
+void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
+  const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
+  const engine::Material& m = *item.material;
+  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  glUniform3fv(_shader.emission, 1,
+               glm::value_ptr(glm::vec3(ColorOf(item, block, "_EmissionColor", glm::vec4(0.0f)))));
+  glUniform1f(_shader.metallic, FloatOf(item, block, "_Metallic", 0.0f));
+  glUniform1f(_shader.gloss, FloatOf(item, block, "_Glossiness", 0.3f));
+  auto bindTexture = [&](const char* name, int unit, int transform) {
+    std::shared_ptr<engine::Texture> texture;
+    glm::vec4 st(1.0f, 1.0f, 0.0f, 0.0f);
+    if (const engine::TextureProperty* p = m.Textures().Find(name)) {
+      texture = p->texture;
+      st = glm::vec4(p->scale, p->offset);
+    }
+    if (block != nullptr && block->HasTexture(name)) {
+      texture = block->GetTexture(name);
+    }
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(texture));
+    glUniform4fv(transform, 1, glm::value_ptr(st));
+    return texture != nullptr;
+  };
+  bindTexture("_MainTex", 0, _shader.mainTransform);
+  const bool hasAdd = bindTexture("_AddTex", 1, _shader.addTransform);
+  glUniform1f(_shader.addWeight, hasAdd ? 1.0f : 0.0f);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::DrawOne(const DrawItem& item) {
+  const GlMeshCache::Buffers* buffers = _meshes.Get(item.renderer->GetMesh());
+  if (buffers == nullptr) {
+    return;
+  }
+  const engine::Material& m = *item.material;
+  const glm::mat4 model = item.renderer->GetTransform().LocalToWorldMatrix();
+  SetMaterialUniforms(item);
+  const bool blended = IsBlended(m);
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  // See-through bodies show their far side too.
+  if (m.Shader() == engine::ShaderKind::XRay) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  }
+  if (m.Shader() == engine::ShaderKind::Outline) {
+    // A shell pushed out along the normals, seen from inside, rings the body in the outline's
+    // colour; the body is drawn lit over it.
+    const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
+    glUniform1i(_shader.mode, static_cast<int>(SceneShading::Flat));
+    glUniform4fv(_shader.color, 1,
+                 glm::value_ptr(ColorOf(item, block, "_OutlineColor", kDefaultOutline)));
+    glCullFace(GL_FRONT);
+    DrawGeometry(item, *buffers, model,
+                 FloatOf(item, block, "_OutlineWidth", kDefaultOutlineWidth));
+    glCullFace(GL_BACK);
+    glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  }
+  glUniform1i(_shader.mode, static_cast<int>(ShadingOf(m.Shader())));
+  DrawGeometry(item, *buffers, model, 0.0f);
+}
+
+void GlRenderer::DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
+                              const glm::mat4& model, float extrude) {
+  const engine::SubMesh& sub =
+      item.renderer->GetMesh()->SubMeshes()[static_cast<size_t>(item.slot)];
+  if (sub.indexCount == 0) {
+    return;
+  }
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  glUniformMatrix4fv(_shader.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(_shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform1f(_shader.extrude, extrude);
+  glBindVertexArray(buffers.vertexArray);
+  glDrawElements(
+      GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.indexStart) * sizeof(uint32_t)));
+  ++_drawCalls;
+}
+
+}  // namespace gl

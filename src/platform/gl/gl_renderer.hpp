@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/gl/draw_list.hpp"
+#include "platform/gl/gl_mesh_cache.hpp"
+#include "platform/gl/gl_scene_shader.hpp"
+#include "platform/gl/gl_texture_cache.hpp"
+
+namespace gl {
+
+// Light that comes from everywhere: from the sky onto faces turned up, from the floor onto faces
+// turned down, blended by the normal.
+struct AmbientLight {
+  glm::vec3 sky{0.42f, 0.40f, 0.38f};
+  glm::vec3 ground{0.22f, 0.19f, 0.16f};
+};
+
+// Draws the engine's render data with OpenGL (within what OpenGL ES 3.0 also has): every enabled
+// camera in increasing depth, each with its clear mode, culling mask and screen rectangle, into
+// a picture of its own that is then copied to the window. The picture outlives the frame, so a
+// camera that clears nothing and draws nothing leaves the last frame on screen.
+class GlRenderer {
+ public:
+  // Needs a current OpenGL context. Throws std::runtime_error when the shaders fail.
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  void SetAmbient(const AmbientLight& ambient) { _ambient = ambient; }
+  // Draws a frame at targetSize pixels and leaves it in the window's back buffer.
+  void Render(glm::ivec2 targetSize);
+  // Draw calls of the last frame.
+  int DrawCalls() const { return _drawCalls; }
+
+ private:
+  struct PointLight {
+    glm::vec3 position;
+    glm::vec3 color;
+    float range;
+  };
+  void EnsureTarget(glm::ivec2 size);
+  void GatherLights();
+  void DrawCamera(engine::Camera& camera, glm::ivec2 size);
+  void DrawOne(const DrawItem& item);
+  void SetMaterialUniforms(const DrawItem& item);
+  void DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
+                    const glm::mat4& model, float extrude);
+
+  GlSceneShader _shader;
+  GlMeshCache _meshes;
+  GlTextureCache _textures;
+  DrawList _list;
+  std::vector<engine::Camera*> _cameras;
+  AmbientLight _ambient;
+  glm::vec3 _sunDirection{0.0f, -1.0f, 0.0f};
+  glm::vec3 _sunColor{0.0f};
+  std::array<PointLight, GlSceneShader::kMaxPointLights> _points{};
+  int _pointCount = 0;
+  unsigned _framebuffer = 0;
+  unsigned _colorBuffer = 0;
+  unsigned _depthBuffer = 0;
+  glm::ivec2 _targetSize{0};
+  int _drawCalls = 0;
+  uint64_t _frames = 0;
+};
+
+}  // namespace gl

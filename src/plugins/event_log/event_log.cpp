@@ -1,0 +1,38 @@
+#include "plugins/event_log/event_log.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include "engine/json_text.hpp"
+#include "engine/log.hpp"
+
+namespace plugins {
+
+void FileEventLog::Append(const std::string& line) {
+  std::error_code error;
+  if (_file.has_parent_path()) {
+    std::filesystem::create_directories(_file.parent_path(), error);
+  }
+  std::ofstream out(_file, std::ios::app | std::ios::binary);
+  out << line << '\n';
+  out.flush();
+  if (!out && !_warned) {
+    _warned = true;
+    engine::Log::Warning("Cannot write the event log " + _file.string() +
+                         "; its events are dropped");
+  }
+}
+
+std::string EventLine(std::string_view service, std::string_view event) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return "{\"time\":\"" + std::string(stamp) + "\",\"service\":" + engine::JsonQuote(service) +
+         ",\"event\":" + engine::JsonQuote(event) + "}";
+}
+
+}  // namespace plugins
