@@ -6,9 +6,19 @@
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
+std::atomic<bool> g_watch{false};
+
+// A place for a debugger's breakpoint: `break bench::AllocationWatched` shows who allocates
+// while a benchmark measures.
+void Count() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_watch.load(std::memory_order_relaxed)) {
+    bench::AllocationWatched();
+  }
+}
 
 void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   if (void* p = std::malloc(size == 0 ? 1 : size)) {
     return p;
   }
@@ -16,7 +26,7 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Count();
   const std::size_t a = static_cast<std::size_t>(align);
   if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) {
     return p;
@@ -28,6 +38,12 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 uint64_t AllocationCount() {
   return g_allocations.load(std::memory_order_relaxed);
+}
+void WatchAllocations(bool on) {
+  g_watch.store(on, std::memory_order_relaxed);
+}
+[[gnu::noinline]] void AllocationWatched() {
+  asm volatile("");
 }
 }  // namespace bench
 

@@ -80,14 +80,18 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   const uint64_t before = bench::AllocationCount();
   int64_t frames = 0;
+  bench::WatchAllocations(true);
   for (auto _ : state) {
     game.Frame();
     ++frames;
   }
+  bench::WatchAllocations(false);
+  // Read before the counters are written: adding a counter allocates.
+  const uint64_t allocations = bench::AllocationCount() - before;
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+      static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WindowFrame)
     ->Args({540, 960})

@@ -1,11 +1,14 @@
 #include "content/json_file.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <vector>
 
 #include "content/content_error.hpp"
+#include "content/json_locator.hpp"
+#include "engine/file_text.hpp"
 
 namespace content {
 namespace {
@@ -24,30 +27,95 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Edits (insert, delete, replace) between two keys, ignoring case.
+size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                        std::tolower(static_cast<unsigned char>(b[j - 1]));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 }  // namespace
 
 JsonFile::JsonFile(std::filesystem::path file) : _name(file.string()) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw ContentError(_name + ": cannot be read (missing file?)");
+  engine::FileText read = engine::ReadFileText(file);
+  if (!read.ok) {
+    throw ContentError(_name + ": " + read.error);
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  _text = std::move(read.text);
+  Parse();
+}
+
+JsonFile::JsonFile(std::string name, std::string text)
+    : _name(std::move(name)), _text(std::move(text)) {
+  Parse();
+}
+
+void JsonFile::Parse() {
   try {
-    _root = nlohmann::json::parse(text);
+    _root = nlohmann::json::parse(_text);
   } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     // Keep the parser's own description, without its prefix and position.
     if (const auto colon = what.find(": "); colon != std::string::npos) {
       what = what.substr(colon + 2);
     }
-    throw ContentError(_name + ": " + LineAndColumn(text, e.byte) + ": " + what);
+    throw ContentError(_name + ": " + LineAndColumn(_text, e.byte) + ": " + what);
+  } catch (const nlohmann::json::exception&) {
+    // The parser reports a number too large for a double without a place: find it.
+    std::string path;
+    const JsonPlace place = FindOverflowingNumber(_text, path);
+    if (place.found) {
+      throw ContentError(_name + ": line " + std::to_string(place.line) + ", column " +
+                         std::to_string(place.column) + ": " + (path.empty() ? "top level" : path) +
+                         ": a number too large for any field");
+    }
+    throw ContentError(_name + ": cannot be parsed as JSON");
   }
+  _text.shrink_to_fit();
 }
 
 void JsonFile::Fail(const std::string& path, const std::string& what) const {
-  throw ContentError(_name + ": " + (path.empty() ? "top level" : path) + ": " + what);
+  const JsonPlace place = LocateJsonPath(_text, path);
+  const std::string line = place.found ? " (line " + std::to_string(place.line) + ")" : "";
+  throw ContentError(_name + ": " + (path.empty() ? "top level" : path) + ": " + what + line);
+}
+
+void JsonFile::OnlyKnown(const nlohmann::json& object, const std::string& path,
+                         std::initializer_list<std::string_view> known) const {
+  if (!object.is_object()) {
+    return;
+  }
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(known.begin(), known.end(), key) != known.end()) {
+      continue;
+    }
+    std::string_view nearest;
+    size_t best = std::numeric_limits<size_t>::max();
+    for (std::string_view k : known) {
+      const size_t d = Distance(key, k);
+      if (d < best) {
+        best = d;
+        nearest = k;
+      }
+    }
+    // A key far from every known one is no misspelling of any of them.
+    const bool close = best <= std::max<size_t>(2, nearest.size() / 3);
+    Fail(Join(path, key.c_str()),
+         close ? "unknown field; did you mean \"" + std::string(nearest) + "\"?" : "unknown field");
+  }
 }
 
 const nlohmann::json& JsonFile::Field(const nlohmann::json& object, const std::string& path,
@@ -76,6 +144,10 @@ float JsonFile::Float(const nlohmann::json& value, const std::string& path) cons
 int32_t JsonFile::Int(const nlohmann::json& value, const std::string& path) const {
   if (!value.is_number_integer()) {
     Fail(path, "expected a whole number");
+  }
+  if (value.is_number_unsigned() &&
+      value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+    Fail(path, "expected a whole number that fits 32 bits");
   }
   const int64_t v = value.get<int64_t>();
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
@@ -122,6 +194,28 @@ glm::vec<N, float> JsonFile::Vector(const nlohmann::json& value, const std::stri
     out[i] = Float(value[static_cast<size_t>(i)], Index(path, static_cast<size_t>(i)));
   }
   return out;
+}
+
+glm::vec4 JsonFile::Color(const nlohmann::json& value, const std::string& path) const {
+  const glm::vec4 color = Vec4(value, path);
+  for (int i = 0; i < 4; ++i) {
+    Within(color[i], Index(path, static_cast<size_t>(i)), 0.0f, 1.0f);
+  }
+  return color;
+}
+
+void JsonFile::Within(float value, const std::string& path, float lo, float hi) const {
+  if (!(value >= lo && value <= hi)) {
+    auto text = [](float v) {
+      std::string t = std::to_string(v);
+      t.erase(t.find_last_not_of('0') + 1);
+      if (!t.empty() && t.back() == '.') {
+        t.pop_back();
+      }
+      return t;
+    };
+    Fail(path, "expected a number from " + text(lo) + " to " + text(hi));
+  }
 }
 
 glm::vec2 JsonFile::Vec2(const nlohmann::json& v, const std::string& p) const {

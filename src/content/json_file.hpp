@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -9,11 +11,14 @@
 namespace content {
 
 // One parsed JSON data file with typed field access. Every failure throws a ContentError naming
-// the file and the field path ("Levels[2].Speed.Min").
+// the file, the field path ("Levels[2].Speed.Min") and the line it stands on.
 class JsonFile {
  public:
-  // Throws for a missing file and for a syntax error (with line and column).
+  // Throws for a file that cannot be read (missing, no permission, not a regular file, larger
+  // than the size limit) and for a syntax error (with line and column).
   explicit JsonFile(std::filesystem::path file);
+  // The same for a text already in memory; name stands for the file in messages.
+  JsonFile(std::string name, std::string text);
 
   const nlohmann::json& Root() const { return _root; }
   const std::string& Name() const { return _name; }
@@ -32,6 +37,24 @@ class JsonFile {
   glm::vec2 Vec2(const nlohmann::json& value, const std::string& path) const;
   glm::vec3 Vec3(const nlohmann::json& value, const std::string& path) const;
   glm::vec4 Vec4(const nlohmann::json& value, const std::string& path) const;
+  // Four numbers from 0 to 1.
+  glm::vec4 Color(const nlohmann::json& value, const std::string& path) const;
+  // Fails unless lo <= value <= hi.
+  void Within(float value, const std::string& path, float lo, float hi) const;
+  // Each component of an angle triple or pair, in degrees: a few turns at most, so that random
+  // turns between two of them stay finite.
+  template <int N>
+  void Degrees(const glm::vec<N, float>& angles, const std::string& path) const {
+    for (int i = 0; i < N; ++i) {
+      Within(angles[i], Index(path, static_cast<size_t>(i)), -kMaxDegrees, kMaxDegrees);
+    }
+  }
+  static constexpr float kMaxDegrees = 3600.0f;
+
+  // Fails for a key of object that is not among known, naming the nearest known key: a misspelt
+  // key would otherwise be ignored without a word.
+  void OnlyKnown(const nlohmann::json& object, const std::string& path,
+                 std::initializer_list<std::string_view> known) const;
 
   [[noreturn]] void Fail(const std::string& path, const std::string& what) const;
 
@@ -46,7 +69,10 @@ class JsonFile {
   template <int N>
   glm::vec<N, float> Vector(const nlohmann::json& value, const std::string& path) const;
 
+  void Parse();
+
   std::string _name;
+  std::string _text;
   nlohmann::json _root;
 };
 

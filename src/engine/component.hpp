@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/event.hpp"
 #include "engine/object.hpp"
 
 namespace engine {
@@ -40,6 +41,11 @@ class Component : public Object {
   // original into the clone. A component without CloneInto is left out of clones.
   virtual Component* CloneInto(GameObject& /*target*/) const { return nullptr; }
   virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+  // Handlers this component added to any event: silent from the moment the component is
+  // destroyed, removed right after its destruction step (or when the event goes first).
+  //   _subscriptions.Add<&Foo::OnLevelStarted>(hub->LevelStarted, this);
+  Subscriptions _subscriptions{this};
 
  private:
   friend class Engine;

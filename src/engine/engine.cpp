@@ -211,6 +211,7 @@ void Engine::RunDestroyHooks(Component& component) {
   if (component._awoken) {
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
   }
+  component._subscriptions.Clear();
 }
 
 void Engine::LoadPendingScene() {

@@ -1,9 +1,8 @@
 #include "engine/resources.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/engine.hpp"
+#include "engine/file_text.hpp"
+#include "engine/log.hpp"
 
 namespace engine {
 
@@ -20,14 +19,15 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
   }
   for (const char* extension : {"", ".txt", ".csv", ".json"}) {
     const std::filesystem::path candidate = _root / (path + extension);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(candidate, ec)) {
+    FileText read = ReadFileText(candidate);
+    if (read.missing) {
       continue;
     }
-    std::ifstream in(candidate, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    if (!read.ok) {
+      Log::Error(candidate.string() + ": " + read.error);
+      return std::nullopt;
+    }
+    return std::move(read.text);
   }
   return std::nullopt;
 }

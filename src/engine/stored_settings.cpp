@@ -1,6 +1,7 @@
 #include "engine/stored_settings.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "engine/engine.hpp"
+#include "engine/file_text.hpp"
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 
@@ -39,8 +41,31 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
   _values[key] = value;
 }
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path folder)
-    : _folder(std::move(folder)), _file(_folder / kFileName) {
+bool SettingsStore::Save() {
+  if (_batchDepth > 0) {
+    _savePending = true;
+    return true;
+  }
+  return Flush();
+}
+
+bool SettingsStore::EndBatch() {
+  if (_batchDepth == 0 || --_batchDepth > 0 || !_savePending) {
+    return true;
+  }
+  _savePending = false;
+  return Flush();
+}
+
+PrefsBatch::PrefsBatch() : _store(Engine::Current().Store()) {
+  _store.BeginBatch();
+}
+PrefsBatch::~PrefsBatch() {
+  _store.EndBatch();
+}
+
+FileSettingsStore::FileSettingsStore(std::filesystem::path folder, StoredKinds kinds)
+    : _kinds(std::move(kinds)), _folder(std::move(folder)), _file(_folder / kFileName) {
   Load();
 }
 
@@ -54,31 +79,81 @@ std::filesystem::path FileSettingsStore::DefaultFolder() {
   return std::filesystem::current_path() / "beltscan-data";
 }
 
+namespace {
+
+const char* KindName(StoredKind kind) {
+  return kind == StoredKind::Int ? "a whole number" : "a text";
+}
+
+}  // namespace
+
 void FileSettingsStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(_file, ec)) {
+  FileText read = ReadFileText(_file);
+  if (read.missing) {
     return;
   }
-  std::ifstream in(_file, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string error;
-  auto parsed = ParseFlatJsonObject(buffer.str(), error);
-  if (parsed) {
-    _values = std::move(*parsed);
-    return;
-  }
-  // Keep the unreadable file for the player or support; the next flush writes a fresh one.
-  const auto aside = _file.string() + ".unreadable-" + std::to_string(std::time(nullptr));
-  std::filesystem::rename(_file, aside, ec);
-  if (ec) {
-    Log::Error(_file.string() + ": " + error + "; it could not be moved aside (" + ec.message() +
-               "), so nothing will be stored this run");
+  if (!read.ok && read.error.rfind("larger than", 0) != 0) {
+    // Not broken, only out of reach (permissions, a folder or device in its place): keep it as
+    // it is and write nothing over it.
+    const std::string problem = _file.string() + ": " + read.error;
+    Log::Error(problem + "; progress will not be stored this run");
+    NoteProblem(problem);
     _file.clear();
     return;
   }
-  Log::Error(_file.string() + ": " + error + "; moved aside to " + aside +
+  if (!read.ok) {
+    MoveAside(read.error);
+    return;
+  }
+  std::string error;
+  auto parsed = ParseFlatJsonObject(read.text, error);
+  if (!parsed) {
+    MoveAside(error);
+    return;
+  }
+  for (const auto& [key, kind] : _kinds) {
+    const auto it = parsed->find(key);
+    if (it == parsed->end()) {
+      continue;
+    }
+    const bool isInt = std::holds_alternative<int32_t>(it->second);
+    if (isInt != (kind == StoredKind::Int)) {
+      MoveAside(JsonQuote(key) + ": expected " + KindName(kind) + ", not " +
+                (isInt ? "a whole number" : "a text"));
+      return;
+    }
+  }
+  _values = std::move(*parsed);
+}
+
+// Keeps the unreadable file for the player or support; the next flush writes a fresh one.
+void FileSettingsStore::MoveAside(const std::string& reason) {
+  const std::string stem = _file.string() + ".unreadable-" + std::to_string(std::time(nullptr));
+  std::string aside = stem;
+  int result = -1;
+  // Every copy keeps a name of its own: an existing one is never replaced.
+  for (int n = 2; n < 1000; ++n) {
+    result = ::renameat2(AT_FDCWD, _file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+    if (result == 0 || errno != EEXIST) {
+      break;
+    }
+    aside = stem + "-" + std::to_string(n);
+  }
+  if (result != 0) {
+    const std::string problem = _file.string() + ": " + reason + "; it could not be moved aside (" +
+                                std::strerror(errno) + ")";
+    Log::Error(problem + ", so nothing will be stored this run");
+    NoteProblem(problem);
+    _file.clear();
+    return;
+  }
+  Log::Error(_file.string() + ": " + reason + "; moved aside to " + aside +
              " and starting with empty stored settings");
+}
+
+void FileSettingsStore::NoteFlushProblem(const std::string& problem) {
+  Log::Error(problem);
+  NoteProblem(problem);
 }
 
 bool FileSettingsStore::Flush() {
@@ -91,7 +166,7 @@ bool FileSettingsStore::Flush() {
   const std::string tmp = _file.string() + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error(tmp + ": cannot write stored settings: " + std::strerror(errno));
+    NoteFlushProblem(tmp + ": cannot write stored settings: " + std::strerror(errno));
     return false;
   }
   size_t written = 0;
@@ -101,7 +176,7 @@ bool FileSettingsStore::Flush() {
       if (errno == EINTR) {
         continue;
       }
-      Log::Error(tmp + ": cannot write stored settings: " + std::strerror(errno));
+      NoteFlushProblem(tmp + ": cannot write stored settings: " + std::strerror(errno));
       ::close(fd);
       ::unlink(tmp.c_str());
       return false;
@@ -109,12 +184,12 @@ bool FileSettingsStore::Flush() {
     written += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Log::Error(tmp + ": cannot sync stored settings: " + std::strerror(errno));
+    NoteFlushProblem(tmp + ": cannot sync stored settings: " + std::strerror(errno));
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), _file.c_str()) != 0) {
-    Log::Error(_file.string() + ": cannot replace stored settings: " + std::strerror(errno));
+    NoteFlushProblem(_file.string() + ": cannot replace stored settings: " + std::strerror(errno));
     ::unlink(tmp.c_str());
     return false;
   }
@@ -145,7 +220,7 @@ void Prefs::DeleteKey(const std::string& key) {
   Engine::Current().Store().DeleteKey(key);
 }
 bool Prefs::Save() {
-  return Engine::Current().Store().Flush();
+  return Engine::Current().Store().Save();
 }
 
 }  // namespace engine

@@ -11,10 +11,25 @@ namespace engine {
 
 using StoredValue = std::variant<int32_t, std::string>;
 
+// What a key must hold: a stored value of another kind makes the whole file unreadable.
+enum class StoredKind { Int, Text };
+using StoredKinds = std::map<std::string, StoredKind>;
+
 // Persistent key-value store of integers and texts. Writes stay in memory until Flush.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
+
+  // Flushes now, or, inside a batch, once at the batch's end; false when that failed.
+  bool Save();
+  // Saves asked for between these wait for the outermost EndBatch and are then done in one
+  // write, so that values that belong together never reach the device one without the other.
+  void BeginBatch() { ++_batchDepth; }
+  bool EndBatch();
+
+  // Why progress cannot be stored this run ("" when it can): the first problem of the load or
+  // of a flush, for the player to see once.
+  const std::string& Problem() const { return _problem; }
 
   int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -29,7 +44,30 @@ class SettingsStore {
   virtual bool Flush() = 0;
 
  protected:
+  void NoteProblem(const std::string& problem) {
+    if (_problem.empty()) {
+      _problem = problem;
+    }
+  }
+
   std::map<std::string, StoredValue> _values;
+
+ private:
+  int _batchDepth = 0;
+  bool _savePending = false;
+  std::string _problem;
+};
+
+// Holds the saves of the current engine's store for a scope (BeginBatch / EndBatch).
+class PrefsBatch {
+ public:
+  PrefsBatch();
+  ~PrefsBatch();
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+ private:
+  SettingsStore& _store;
 };
 
 // For tests: flushes count, nothing is written.
@@ -51,9 +89,11 @@ class FileSettingsStore : public SettingsStore {
  public:
   static constexpr const char* kFileName = "prefs.json";
 
-  // Loads the stored file. A file that cannot be read is moved aside (never overwritten) and
-  // the store starts empty; the message says where the old file went.
-  explicit FileSettingsStore(std::filesystem::path folder);
+  // Loads the stored file. A file that is broken (bad syntax, a value of the wrong kind for a
+  // key of kinds, too large) is moved aside under a name of its own (never overwritten) and the
+  // store starts empty; the message says where the old file went. A file that cannot be read
+  // at all (no permission, not a regular file) is left alone and nothing is stored this run.
+  explicit FileSettingsStore(std::filesystem::path folder, StoredKinds kinds = {});
   bool Flush() override;
   const std::filesystem::path& FilePath() const { return _file; }
 
@@ -62,6 +102,9 @@ class FileSettingsStore : public SettingsStore {
 
  private:
   void Load();
+  void MoveAside(const std::string& reason);
+  void NoteFlushProblem(const std::string& problem);
+  StoredKinds _kinds;
   std::filesystem::path _folder;
   std::filesystem::path _file;
 };

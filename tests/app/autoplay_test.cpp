@@ -79,11 +79,16 @@ TEST_F(AutoplayTest, AcceptingEverythingFailsExactlyTheCasesWithOutlawedItems) {
   const auto lines = Lines(RunGame(Args("--levels 4 --policy accept-all")));
   int outlawCases = 0;
   int summaries = 0;
+  bool running = false;
   for (const auto& line : lines) {
-    if (line["event"] == "AwaitPlayerDecision") {
-      outlawCases += line["BoxType"] == "Outlaw" ? 1 : 0;
+    if (line["event"] == "LevelStarted" || line["event"] == "LevelFinished") {
+      running = line["event"] == "LevelStarted";
+    } else if (line["event"] == "AwaitPlayerDecision") {
+      // A case that reaches the scanner after the level's end waits there unjudged.
+      outlawCases += running && line["BoxType"] == "Outlaw" ? 1 : 0;
     } else if (line["event"] == "PlayerDecision") {
       EXPECT_EQ(line["allow"], true);
+      EXPECT_TRUE(running) << "a decision after the level's end: " << line.dump();
     } else if (line["event"] == "LevelSummary") {
       ++summaries;
       EXPECT_EQ(line["failed"], outlawCases) << line.dump();

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/file_text.hpp"
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/stored_settings.hpp"
@@ -57,6 +62,98 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
     }
   }
   EXPECT_EQ(asideCount, 1);
+}
+
+std::vector<fs::path> AsideCopies(const fs::path& dir) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0) {
+      copies.push_back(entry.path());
+    }
+  }
+  return copies;
+}
+
+const engine::StoredKinds kGameKinds = {{"CurrentLevel", engine::StoredKind::Int},
+                                        {"Money", engine::StoredKind::Int}};
+
+// Progress stored as texts cannot be used: starting at level 1 with $0 and writing over the file
+// would lose it. The file counts as broken, whole, and is kept aside like one with bad syntax.
+TEST_F(FileStoreTest, AValueOfTheWrongKindMakesTheWholeFileUnreadable) {
+  const std::string stored = R"({"CurrentLevel":"5","Money":"1500"})";
+  std::ofstream(dir / "prefs.json") << stored;
+  engine::LogCapture log;
+  engine::FileSettingsStore store(dir, kGameKinds);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"CurrentLevel\": expected a whole number"));
+  EXPECT_TRUE(store.Values().empty());
+  const auto copies = AsideCopies(dir);
+  ASSERT_EQ(copies.size(), 1u);
+  std::ifstream in(copies[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+  // A key the game does not declare may hold either kind.
+  std::ofstream(dir / "prefs.json") << R"({"CurrentLevel":5,"localization":"English"})";
+  engine::FileSettingsStore fine(dir, kGameKinds);
+  EXPECT_EQ(fine.GetInt("CurrentLevel"), 5);
+}
+
+TEST_F(FileStoreTest, EveryMovedAsideCopyKeepsANameOfItsOwn) {
+  for (int start = 0; start < 3; ++start) {
+    std::ofstream(dir / "prefs.json") << "{broken " << start;
+    engine::LogCapture log;
+    engine::FileSettingsStore store(dir);
+  }
+  const auto copies = AsideCopies(dir);
+  ASSERT_EQ(copies.size(), 3u);
+  std::set<std::string> texts;
+  for (const fs::path& copy : copies) {
+    std::ifstream in(copy);
+    texts.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  EXPECT_EQ(texts, (std::set<std::string>{"{broken 0", "{broken 1", "{broken 2"}));
+}
+
+// A progress file that is out of reach is left as it is, nothing is written over it, and the
+// reason is kept for the player to see; one too large to be ours is kept aside as broken.
+TEST_F(FileStoreTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+  ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0644), 0);
+  {
+    engine::LogCapture log;
+    engine::FileSettingsStore store(dir);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a regular file (a FIFO)"));
+    EXPECT_NE(store.Problem().find("prefs.json: not a regular file (a FIFO)"), std::string::npos)
+        << store.Problem();
+    store.SetInt("CurrentLevel", 2);
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "prefs.json"));
+  fs::remove(dir / "prefs.json");
+
+  std::ofstream(dir / "prefs.json") << std::string(engine::kFileSizeLimit + 1, ' ');
+  engine::LogCapture log;
+  engine::FileSettingsStore large(dir);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than the limit"));
+  EXPECT_EQ(AsideCopies(dir).size(), 1u);
+  EXPECT_TRUE(large.Problem().empty());
+  EXPECT_TRUE(large.Flush());
+}
+
+TEST(StoreBatchTest, SavesInsideABatchAreOneFlushAtItsEnd) {
+  engine::MemorySettingsStore store;
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.Flushes(), 1);
+  store.BeginBatch();
+  store.BeginBatch();
+  store.SetInt("Money", 5);
+  EXPECT_TRUE(store.Save());
+  store.SetInt("CurrentLevel", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.EndBatch());
+  EXPECT_EQ(store.Flushes(), 1) << "the inner batch's end does not flush";
+  EXPECT_TRUE(store.EndBatch());
+  EXPECT_EQ(store.Flushes(), 2);
+  store.BeginBatch();
+  EXPECT_TRUE(store.EndBatch());
+  EXPECT_EQ(store.Flushes(), 2) << "a batch without a save writes nothing";
 }
 
 TEST(FlatJsonTest, RejectsWhatTheStoreCannotHold) {

@@ -27,20 +27,11 @@ AutoplayPlayer::AutoplayPlayer(engine::GameObject& owner, const Options& options
 
 void AutoplayPlayer::Awake() {
   MatchManager* hub = MatchManager::Instance();
-  hub->LevelStarted.Add<&AutoplayPlayer::OnLevelStarted>(this);
-  hub->LevelFinished.Add<&AutoplayPlayer::OnLevelFinished>(this);
-  hub->AwaitPlayerDecision.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Add<&AutoplayPlayer::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Add<&AutoplayPlayer::OnPlayerAnswerResult>(this);
-}
-
-void AutoplayPlayer::OnDestroy() {
-  MatchManager* hub = MatchManager::Instance();
-  hub->LevelStarted.Remove<&AutoplayPlayer::OnLevelStarted>(this);
-  hub->LevelFinished.Remove<&AutoplayPlayer::OnLevelFinished>(this);
-  hub->AwaitPlayerDecision.Remove<&AutoplayPlayer::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Remove<&AutoplayPlayer::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Remove<&AutoplayPlayer::OnPlayerAnswerResult>(this);
+  _subscriptions.Add<&AutoplayPlayer::OnLevelStarted>(hub->LevelStarted, this);
+  _subscriptions.Add<&AutoplayPlayer::OnLevelFinished>(hub->LevelFinished, this);
+  _subscriptions.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(hub->AwaitPlayerDecision, this);
+  _subscriptions.Add<&AutoplayPlayer::OnPlayerDecision>(hub->PlayerDecision, this);
+  _subscriptions.Add<&AutoplayPlayer::OnPlayerAnswerResult>(hub->PlayerAnswerResult, this);
 }
 
 void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, StartDriver& start) {

@@ -51,7 +51,6 @@ class AutoplayPlayer : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -3,6 +3,8 @@
 #include "plugins/analytics/local_analytics.hpp"
 #include "plugins/app_events/local_app_events.hpp"
 #include "plugins/event_log/event_log.hpp"
+#include "plugins/network/linux_network_state.hpp"
+#include "plugins/notifications/desktop_notifications.hpp"
 
 namespace app {
 
@@ -12,11 +14,20 @@ DesktopPlugins::DesktopPlugins(const std::filesystem::path& dataFolder) {
       std::make_shared<plugins::LocalAnalytics>(log));
   _previousAppEvents = plugins::PluginSlot<plugins::IAppEvents>::Install(
       std::make_shared<plugins::LocalAppEvents>(log));
+  _adNetwork = std::make_shared<plugins::DesktopAdNetwork>();
+  _previousAdNetwork = plugins::PluginSlot<plugins::IAdNetwork>::Install(_adNetwork);
+  _previousNetworkState = plugins::PluginSlot<plugins::INetworkState>::Install(
+      std::make_shared<plugins::LinuxNetworkState>());
+  _previousNotifications = plugins::PluginSlot<plugins::ILocalNotifications>::Install(
+      std::make_shared<plugins::DesktopNotifications>());
 }
 
 DesktopPlugins::~DesktopPlugins() {
   plugins::PluginSlot<plugins::IAnalytics>::Install(std::move(_previousAnalytics));
   plugins::PluginSlot<plugins::IAppEvents>::Install(std::move(_previousAppEvents));
+  plugins::PluginSlot<plugins::IAdNetwork>::Install(std::move(_previousAdNetwork));
+  plugins::PluginSlot<plugins::INetworkState>::Install(std::move(_previousNetworkState));
+  plugins::PluginSlot<plugins::ILocalNotifications>::Install(std::move(_previousNotifications));
 }
 
 }  // namespace app

@@ -3,14 +3,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "plugins/ads/desktop_ad_network.hpp"
 #include "plugins/analytics/analytics.hpp"
 #include "plugins/app_events/app_events.hpp"
+#include "plugins/network/network_state.hpp"
+#include "plugins/notifications/local_notifications.hpp"
 
 namespace app {
 
 // The desktop's stand-ins of the platform's plugins, installed for the life of a game session
-// and replaced by what was installed before when it ends. The reporting services write their
-// events to kEventLogFile in the data folder.
+// and replaced by what was installed before when it ends: the reporting services write their
+// events to kEventLogFile in the data folder, the ad network shows its videos through the app's
+// overlay, notifications are kept, and the network state is the Linux system's.
 class DesktopPlugins {
  public:
   static constexpr const char* kEventLogFile = "analytics.jsonl";
@@ -20,7 +24,13 @@ class DesktopPlugins {
   DesktopPlugins(const DesktopPlugins&) = delete;
   DesktopPlugins& operator=(const DesktopPlugins&) = delete;
 
+  plugins::DesktopAdNetwork& AdNetwork() const { return *_adNetwork; }
+
  private:
+  std::shared_ptr<plugins::DesktopAdNetwork> _adNetwork;
+  std::shared_ptr<plugins::IAdNetwork> _previousAdNetwork;
+  std::shared_ptr<plugins::INetworkState> _previousNetworkState;
+  std::shared_ptr<plugins::ILocalNotifications> _previousNotifications;
   std::shared_ptr<plugins::IAnalytics> _previousAnalytics;
   std::shared_ptr<plugins::IAppEvents> _previousAppEvents;
 };

@@ -10,26 +10,14 @@ using Game::MatchManager;
 
 void EventStream::Awake() {
   MatchManager* hub = MatchManager::Instance();
-  hub->LevelCreated.Add<&EventStream::OnLevelCreated>(this);
-  hub->LevelStarted.Add<&EventStream::OnLevelStarted>(this);
-  hub->LevelFinished.Add<&EventStream::OnLevelFinished>(this);
-  hub->PrepareXRay.Add<&EventStream::OnPrepareXRay>(this);
-  hub->AwaitPlayerDecision.Add<&EventStream::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Add<&EventStream::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Add<&EventStream::OnPlayerAnswerResult>(this);
-  hub->SceneRestarted.Add<&EventStream::OnSceneRestarted>(this);
-}
-
-void EventStream::OnDestroy() {
-  MatchManager* hub = MatchManager::Instance();
-  hub->LevelCreated.Remove<&EventStream::OnLevelCreated>(this);
-  hub->LevelStarted.Remove<&EventStream::OnLevelStarted>(this);
-  hub->LevelFinished.Remove<&EventStream::OnLevelFinished>(this);
-  hub->PrepareXRay.Remove<&EventStream::OnPrepareXRay>(this);
-  hub->AwaitPlayerDecision.Remove<&EventStream::OnAwaitPlayerDecision>(this);
-  hub->PlayerDecision.Remove<&EventStream::OnPlayerDecision>(this);
-  hub->PlayerAnswerResult.Remove<&EventStream::OnPlayerAnswerResult>(this);
-  hub->SceneRestarted.Remove<&EventStream::OnSceneRestarted>(this);
+  _subscriptions.Add<&EventStream::OnLevelCreated>(hub->LevelCreated, this);
+  _subscriptions.Add<&EventStream::OnLevelStarted>(hub->LevelStarted, this);
+  _subscriptions.Add<&EventStream::OnLevelFinished>(hub->LevelFinished, this);
+  _subscriptions.Add<&EventStream::OnPrepareXRay>(hub->PrepareXRay, this);
+  _subscriptions.Add<&EventStream::OnAwaitPlayerDecision>(hub->AwaitPlayerDecision, this);
+  _subscriptions.Add<&EventStream::OnPlayerDecision>(hub->PlayerDecision, this);
+  _subscriptions.Add<&EventStream::OnPlayerAnswerResult>(hub->PlayerAnswerResult, this);
+  _subscriptions.Add<&EventStream::OnSceneRestarted>(hub->SceneRestarted, this);
 }
 
 void EventStream::Write(const std::string& line) {

@@ -18,7 +18,6 @@ class EventStream : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnLevelCreated(const Game::LevelDataPtr& data);

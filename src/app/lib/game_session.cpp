@@ -3,10 +3,13 @@
 #include <random>
 
 #include "app/lib/asset_paths.hpp"
+#include "content/scene/actors_builder.hpp"
+#include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
+#include "game/levels/save_manager.hpp"
 
 namespace app {
 
@@ -19,6 +22,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   const AssetPaths paths(options.assetsDir);
   _stage =
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
+  _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
   engine::EngineOptions engineOptions;
   if (store) {
@@ -29,7 +33,8 @@ GameSession::GameSession(const Options& options, std::ostream& out,
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
     _plugins = std::make_unique<DesktopPlugins>(dataFolder);
-    engineOptions.store = std::make_unique<engine::FileSettingsStore>(dataFolder);
+    engineOptions.store =
+        std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
   }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
@@ -41,6 +46,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   content::RegisterGameScene(
       *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
         content::BuildStage(e, _stage);
+        content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();

@@ -10,6 +10,7 @@
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/start_driver.hpp"
+#include "content/scene/actors_description.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
 #include "engine/ref.hpp"
@@ -39,6 +40,7 @@ class GameSession {
   const Options& _options;
   std::optional<InputScript> _script;
   content::StageDescription _stage;
+  content::ActorsDescription _actors;
   // Before the engine, so the game's plugins outlive every scene.
   std::unique_ptr<DesktopPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;

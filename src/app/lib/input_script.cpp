@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
+#include "engine/file_text.hpp"
 #include "engine/number_text.hpp"
 
 namespace app {
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw ScriptError(file.string() + ": cannot be read");
+  const engine::FileText read = engine::ReadFileText(file);
+  if (!read.ok) {
+    throw ScriptError(file.string() + ": " + read.error);
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), file.string());
+  return Parse(read.text, file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {

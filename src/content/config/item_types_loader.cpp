@@ -42,11 +42,17 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
                                                      const AssetLookup& lookup) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"ItemTypes", "XRayMaterial", "XRayDenyMaterial", "OutlineMaterial"});
   auto storage = std::make_shared<Game::ItemTypeStorage>();
   const auto& types = f.Array(f.Field(root, "", "ItemTypes"), "ItemTypes");
+  if (types.empty()) {
+    f.Fail("ItemTypes", "expected at least one item type: cases are filled from them");
+  }
   for (size_t i = 0; i < types.size(); ++i) {
     const std::string at = JsonFile::Index("ItemTypes", i);
     const auto& type = f.Object(types[i], at);
+    f.OnlyKnown(type, at,
+                {"Name", "HintImage", "Templates", "canBeForbidden", "levelRule", "levels"});
     Game::ItemTypeSettings s;
     s.Name = f.String(f.Field(type, at, "Name"), JsonFile::Join(at, "Name"));
     const std::string hintAt = JsonFile::Join(at, "HintImage");
@@ -65,10 +71,13 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
     s.canBeForbidden =
         f.Bool(f.Field(type, at, "canBeForbidden"), JsonFile::Join(at, "canBeForbidden"));
     s.levelRule = ReadRule(f, f.Field(type, at, "levelRule"), JsonFile::Join(at, "levelRule"));
+    // A type used on all levels never reads its list, so it may leave it out.
     const std::string levelsAt = JsonFile::Join(at, "levels");
-    const auto& levels = f.Array(f.Field(type, at, "levels"), levelsAt);
-    for (size_t k = 0; k < levels.size(); ++k) {
-      s.levels.push_back(f.Int(levels[k], JsonFile::Index(levelsAt, k)));
+    if (s.levelRule != Game::LevelRuleType::AllLevels || f.HasField(type, "levels")) {
+      const auto& levels = f.Array(f.Field(type, at, "levels"), levelsAt);
+      for (size_t k = 0; k < levels.size(); ++k) {
+        s.levels.push_back(f.Int(levels[k], JsonFile::Index(levelsAt, k)));
+      }
     }
     storage->ItemTypes.push_back(std::move(s));
   }
@@ -84,6 +93,7 @@ std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
                                             const AssetLookup& lookup) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"BoxSettings", "XRayMaterial", "Rotation"});
   auto storage = std::make_shared<Game::BoxStorage>();
   const auto& boxes = f.Array(f.Field(root, "", "BoxSettings"), "BoxSettings");
   if (boxes.empty()) {
@@ -92,6 +102,7 @@ std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
   for (size_t i = 0; i < boxes.size(); ++i) {
     const std::string at = JsonFile::Index("BoxSettings", i);
     const auto& box = f.Object(boxes[i], at);
+    f.OnlyKnown(box, at, {"Name", "Model", "Colors"});
     Game::BoxSettings s;
     s.Name = f.String(f.Field(box, at, "Name"), JsonFile::Join(at, "Name"));
     const std::string modelAt = JsonFile::Join(at, "Model");
@@ -100,17 +111,16 @@ std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
     const std::string colorsAt = JsonFile::Join(at, "Colors");
     const auto& colors = f.Array(f.Field(box, at, "Colors"), colorsAt);
     for (size_t k = 0; k < colors.size(); ++k) {
-      s.Colors.push_back(f.Vec4(colors[k], JsonFile::Index(colorsAt, k)));
+      s.Colors.push_back(f.Color(colors[k], JsonFile::Index(colorsAt, k)));
     }
     storage->BoxSettings.push_back(std::move(s));
   }
   storage->XRayMaterial =
       Resolve(f, lookup.material, f.String(f.Field(root, "", "XRayMaterial"), "XRayMaterial"),
               "XRayMaterial", "material");
+  // x above y is a turn drawn between the two all the same.
   storage->Rotation = f.Vec2(f.Field(root, "", "Rotation"), "Rotation");
-  if (storage->Rotation.x > storage->Rotation.y) {
-    f.Fail("Rotation", "the lower end (x) exceeds the upper end (y)");
-  }
+  f.Degrees(storage->Rotation, "Rotation");
   return storage;
 }
 

@@ -12,6 +12,7 @@ Range ReadRange(const JsonFile& f, const nlohmann::json& owner, const std::strin
                 const char* key) {
   const std::string at = JsonFile::Join(path, key);
   const auto& range = f.Field(owner, path, key);
+  f.OnlyKnown(range, at, {"Min", "Max"});
   auto end = [&](const char* name) {
     const std::string endAt = JsonFile::Join(at, name);
     if constexpr (std::is_same_v<Range, Game::SettingsValueInt>) {
@@ -27,11 +28,23 @@ Range ReadRange(const JsonFile& f, const nlohmann::json& owner, const std::strin
   return v;
 }
 
+// A range whose values must be above 0 for the level to play at all.
+Game::SettingsValue ReadPositiveRange(const JsonFile& f, const nlohmann::json& owner,
+                                      const std::string& path, const char* key, const char* why) {
+  const auto v = ReadRange<Game::SettingsValue>(f, owner, path, key);
+  if (!(v.Min > 0.0f)) {
+    f.Fail(JsonFile::Join(JsonFile::Join(path, key), "Min"),
+           std::string("expected a number above 0: ") + why);
+  }
+  return v;
+}
+
 }  // namespace
 
 std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& file) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"Levels", "SuccessTimeout", "FailTimeout", "SuccessPoints", "FailPoints"});
   auto storage = std::make_shared<Game::LevelsStorage>();
   const auto& levels = f.Array(f.Field(root, "", "Levels"), "Levels");
   if (levels.empty()) {
@@ -40,15 +53,19 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
   for (size_t i = 0; i < levels.size(); ++i) {
     const std::string at = JsonFile::Index("Levels", i);
     const auto& level = f.Object(levels[i], at);
+    f.OnlyKnown(level, at,
+                {"Time", "BoxTotalItems", "OutlawChance", "OutlawMaxBoxInterval",
+                 "OutlawTypesCount", "Speed", "BoxDistance"});
     Game::LevelSettings s;
-    s.Time = ReadRange<Game::SettingsValue>(f, level, at, "Time");
+    s.Time = ReadPositiveRange(f, level, at, "Time", "the level would end at once");
     s.BoxTotalItems = ReadRange<Game::SettingsValueInt>(f, level, at, "BoxTotalItems");
     s.OutlawChance = ReadRange<Game::SettingsValue>(f, level, at, "OutlawChance");
     s.OutlawMaxBoxInterval =
         ReadRange<Game::SettingsValueInt>(f, level, at, "OutlawMaxBoxInterval");
     s.OutlawTypesCount = ReadRange<Game::SettingsValueInt>(f, level, at, "OutlawTypesCount");
-    s.Speed = ReadRange<Game::SettingsValue>(f, level, at, "Speed");
-    s.BoxDistance = ReadRange<Game::SettingsValue>(f, level, at, "BoxDistance");
+    s.Speed = ReadPositiveRange(f, level, at, "Speed", "no case would reach the scanner");
+    s.BoxDistance =
+        ReadPositiveRange(f, level, at, "BoxDistance", "no case would reach the scanner");
     storage->Levels.push_back(s);
   }
   storage->SuccessTimeout = f.Float(f.Field(root, "", "SuccessTimeout"), "SuccessTimeout");

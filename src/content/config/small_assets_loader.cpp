@@ -7,22 +7,32 @@ namespace content {
 std::shared_ptr<Game::CaseFillSetings> LoadCaseFill(const std::filesystem::path& file) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"border", "DefaultRotation", "minRotation", "maxRotation"});
   auto fill = std::make_shared<Game::CaseFillSetings>();
   fill->border = f.Vec3(f.Field(root, "", "border"), "border");
-  fill->DefaultRotation = f.Vec3(f.Field(root, "", "DefaultRotation"), "DefaultRotation");
-  fill->minRotation = f.Vec3(f.Field(root, "", "minRotation"), "minRotation");
-  fill->maxRotation = f.Vec3(f.Field(root, "", "maxRotation"), "maxRotation");
+  for (auto [key, target] : {std::pair{"DefaultRotation", &fill->DefaultRotation},
+                             std::pair{"minRotation", &fill->minRotation},
+                             std::pair{"maxRotation", &fill->maxRotation}}) {
+    *target = f.Vec3(f.Field(root, "", key), key);
+    f.Degrees(*target, key);
+  }
   return fill;
 }
 
 std::shared_ptr<Game::TruckSettings> LoadTruck(const std::filesystem::path& file) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"UnloadingTime", "UnloadingDelay", "IntervalTime", "AnimationSpeed"});
+  // A field left out keeps the value of a newly made asset.
   auto truck = std::make_shared<Game::TruckSettings>();
-  truck->UnloadingTime = f.Float(f.Field(root, "", "UnloadingTime"), "UnloadingTime");
-  truck->UnloadingDelay = f.Float(f.Field(root, "", "UnloadingDelay"), "UnloadingDelay");
-  truck->IntervalTime = f.Float(f.Field(root, "", "IntervalTime"), "IntervalTime");
-  truck->AnimationSpeed = f.Float(f.Field(root, "", "AnimationSpeed"), "AnimationSpeed");
+  for (auto [key, target] : {std::pair{"UnloadingTime", &truck->UnloadingTime},
+                             std::pair{"UnloadingDelay", &truck->UnloadingDelay},
+                             std::pair{"IntervalTime", &truck->IntervalTime},
+                             std::pair{"AnimationSpeed", &truck->AnimationSpeed}}) {
+    if (f.HasField(root, key)) {
+      *target = f.Float(root.at(key), key);
+    }
+  }
   return truck;
 }
 

@@ -1,9 +1,7 @@
 #include "content/models/model_reader.hpp"
 
 #include <array>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "content/json_file.hpp"
 
@@ -18,24 +16,6 @@ constexpr std::array<std::pair<const char*, SolidKind>, 6> kSolids = {{
     {"cone", SolidKind::Cone},
     {"torus", SolidKind::Torus},
 }};
-
-// A misspelt key would otherwise be ignored without a word.
-void OnlyKnownFields(const JsonFile& f, const nlohmann::json& object, const std::string& path,
-                     std::initializer_list<std::string_view> known) {
-  for (const auto& [key, value] : object.items()) {
-    bool found = false;
-    for (std::string_view k : known) {
-      found = found || key == k;
-    }
-    if (!found) {
-      std::string list;
-      for (std::string_view k : known) {
-        list += (list.empty() ? "" : ", ") + std::string(k);
-      }
-      f.Fail(JsonFile::Join(path, key.c_str()), "unknown field (expected one of " + list + ")");
-    }
-  }
-}
 
 float Positive(const JsonFile& f, const nlohmann::json& object, const std::string& path,
                const char* key) {
@@ -71,8 +51,7 @@ SolidPart ReadPart(const JsonFile& f, const nlohmann::json& value, const std::st
   }
   switch (p.kind) {
     case SolidKind::Box:
-      OnlyKnownFields(f, part, path,
-                      {"Solid", "Size", "Position", "Rotation", "Color", "Metallic"});
+      f.OnlyKnown(part, path, {"Solid", "Size", "Position", "Rotation", "Color", "Metallic"});
       p.size = f.Vec3(f.Field(part, path, "Size"), JsonFile::Join(path, "Size"));
       for (int axis = 0; axis < 3; ++axis) {
         if (p.size[axis] <= 0.0f) {
@@ -82,15 +61,14 @@ SolidPart ReadPart(const JsonFile& f, const nlohmann::json& value, const std::st
       }
       break;
     case SolidKind::Sphere:
-      OnlyKnownFields(f, part, path,
-                      {"Solid", "Radius", "Position", "Rotation", "Color", "Metallic"});
+      f.OnlyKnown(part, path, {"Solid", "Radius", "Position", "Rotation", "Color", "Metallic"});
       p.radius = Positive(f, part, path, "Radius");
       break;
     case SolidKind::Cylinder:
     case SolidKind::Capsule:
     case SolidKind::Cone:
-      OnlyKnownFields(f, part, path,
-                      {"Solid", "Radius", "Height", "Position", "Rotation", "Color", "Metallic"});
+      f.OnlyKnown(part, path,
+                  {"Solid", "Radius", "Height", "Position", "Rotation", "Color", "Metallic"});
       p.radius = Positive(f, part, path, "Radius");
       p.height = Positive(f, part, path, "Height");
       if (p.kind == SolidKind::Capsule && p.height < 2.0f * p.radius) {
@@ -98,9 +76,8 @@ SolidPart ReadPart(const JsonFile& f, const nlohmann::json& value, const std::st
       }
       break;
     case SolidKind::Torus:
-      OnlyKnownFields(
-          f, part, path,
-          {"Solid", "Radius", "Thickness", "Position", "Rotation", "Color", "Metallic"});
+      f.OnlyKnown(part, path,
+                  {"Solid", "Radius", "Thickness", "Position", "Rotation", "Color", "Metallic"});
       p.radius = Positive(f, part, path, "Radius");
       p.thickness = Positive(f, part, path, "Thickness");
       break;
@@ -143,9 +120,9 @@ ModelDescription ReadModel(const std::filesystem::path& file, ModelKind kind) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
   if (kind == ModelKind::Box) {
-    OnlyKnownFields(f, root, "", {"Name", "Parts", "InstancePoint", "DownCorners", "UpCorners"});
+    f.OnlyKnown(root, "", {"Name", "Parts", "InstancePoint", "DownCorners", "UpCorners"});
   } else {
-    OnlyKnownFields(f, root, "", {"Name", "Parts"});
+    f.OnlyKnown(root, "", {"Name", "Parts"});
   }
   ModelDescription model;
   model.name = f.String(f.Field(root, "", "Name"), "Name");

@@ -103,6 +103,23 @@ void CheckCycles(const JsonFile& f, const ConveyorLayout& layout) {
   }
 }
 
+// Runs after CheckCycles: every walk along nextLine ends.
+void CheckExitLines(const JsonFile& f, const ConveyorLayout& layout) {
+  // A judged case ends on its exit line; handed on to the other one (or back to the scanner)
+  // it would be judged again and wait there beside the next case.
+  for (const std::string& exit : {layout.acceptLine, layout.denyLine}) {
+    for (const ConveyorLineLayout* next = layout.Find(layout.Find(exit)->nextLine); next != nullptr;
+         next = layout.Find(next->nextLine)) {
+      if (next->name == layout.acceptLine || next->name == layout.denyLine ||
+          next->name == layout.xrayLine) {
+        f.Fail(LinePath(exit) + ".nextLine", "the exit line \"" + exit + "\" leads on to \"" +
+                                                 next->name +
+                                                 "\", where cases are judged or leave");
+      }
+    }
+  }
+}
+
 void CheckLastState(const JsonFile& f, const ConveyorLayout& layout, const std::string& name,
                     ConveyorObjectState expected, const char* what) {
   const ConveyorLineLayout& line = *layout.Find(name);
@@ -176,6 +193,7 @@ void CheckConveyorLayout(const JsonFile& f, const ConveyorLayout& layout) {
   CheckRoles(f, layout);
   CheckPointCounts(f, layout);
   CheckCycles(f, layout);
+  CheckExitLines(f, layout);
   CheckLastState(f, layout, layout.xrayLine, ConveyorObjectState::AwaitPlayer,
                  "the scanner line must end in a point of state AwaitPlayer");
   CheckLastState(f, layout, layout.acceptLine, ConveyorObjectState::Accept,

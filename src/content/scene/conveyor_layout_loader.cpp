@@ -28,10 +28,12 @@ ConveyorLineLayout ReadLine(const JsonFile& f, const std::string& name, const nl
   ConveyorLineLayout line;
   line.name = name;
   const std::string pointsAt = JsonFile::Join(path, "points");
-  const auto& points = f.Array(f.Field(f.Object(value, path), path, "points"), pointsAt);
+  f.OnlyKnown(f.Object(value, path), path, {"points", "nextLine"});
+  const auto& points = f.Array(f.Field(value, path, "points"), pointsAt);
   for (size_t i = 0; i < points.size(); ++i) {
     const std::string at = JsonFile::Index(pointsAt, i);
     const auto& point = f.Object(points[i], at);
+    f.OnlyKnown(point, at, {"position", "state"});
     PathPointLayout p;
     p.position = f.Vec3(f.Field(point, at, "position"), JsonFile::Join(at, "position"));
     p.state = ReadState(f, f.Field(point, at, "state"), JsonFile::Join(at, "state"));
@@ -59,12 +61,14 @@ std::vector<std::string> ReadNames(const JsonFile& f, const nlohmann::json& obje
 ConveyorLayout LoadConveyorLayout(const std::filesystem::path& file) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"lines", "pathSettings"});
   ConveyorLayout layout;
   const auto& lines = f.Object(f.Field(root, "", "lines"), "lines");
   for (const auto& [name, value] : lines.items()) {
     layout.lines.push_back(ReadLine(f, name, value, JsonFile::Join("lines", name.c_str())));
   }
   const auto& paths = f.Object(f.Field(root, "", "pathSettings"), "pathSettings");
+  f.OnlyKnown(paths, "pathSettings", {"XRayLine", "AcceptLine", "DenyLine", "StartLines", "Lines"});
   layout.xrayLine = f.String(f.Field(paths, "pathSettings", "XRayLine"), "pathSettings.XRayLine");
   layout.acceptLine =
       f.String(f.Field(paths, "pathSettings", "AcceptLine"), "pathSettings.AcceptLine");

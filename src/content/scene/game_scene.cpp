@@ -12,7 +12,9 @@
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
 #include "game/match/swipe_controller.hpp"
+#include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
+#include "game/services/notifications/push_notification.hpp"
 #include "game/ui/ui_level_results.hpp"
 
 namespace content {
@@ -33,6 +35,10 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     e.CreateGameObject("CaseFactory").AddComponent<Game::CaseFactory>();
     e.CreateGameObject("ConveyorController").AddComponent<Game::ConveyorController>();
     e.CreateGameObject("GameManager").AddComponent<GameManager>();
+    // The ad network sends its events to the object of this name.
+    e.CreateGameObject(AdRewardController::kReceiverName).AddComponent<AdRewardController>();
+    // Made in the first scene of a run only; it keeps itself across loads.
+    PushNotification::Instance();
     e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
     if (extra) {
       extra(e);

@@ -28,9 +28,26 @@ glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, 
   const json& value = object[key];
   const std::string path = JsonFile::Join(at, key);
   if (value.is_array() && value.size() == 3) {
-    return glm::vec4(f.Vec3(value, path), 1.0f);
+    const glm::vec3 rgb = f.Vec3(value, path);
+    for (int i = 0; i < 3; ++i) {
+      f.Within(rgb[i], JsonFile::Index(path, static_cast<size_t>(i)), 0.0f, 1.0f);
+    }
+    return glm::vec4(rgb, 1.0f);
   }
-  return f.Vec4(value, path);
+  return f.Color(value, path);
+}
+
+float UnitOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
+             float fallback) {
+  const float value = FloatOr(f, object, at, key, fallback);
+  f.Within(value, JsonFile::Join(at, key), 0.0f, 1.0f);
+  return value;
+}
+
+glm::vec3 DegreesOr(const JsonFile& f, const json& object, const std::string& at, const char* key) {
+  const glm::vec3 angles = Vec3Or(f, object, at, key, glm::vec3(0.0f));
+  f.Degrees(angles, JsonFile::Join(at, key));
+  return angles;
 }
 
 StageLook ReadLook(const JsonFile& f, const json& object, const std::string& at) {
@@ -43,8 +60,8 @@ StageLook ReadLook(const JsonFile& f, const json& object, const std::string& at)
   }
   look.color = ColorOr(f, object, at, "color", look.color);
   look.emission = ColorOr(f, object, at, "emission", look.emission);
-  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
-  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
+  look.metallic = UnitOr(f, object, at, "metallic", look.metallic);
+  look.gloss = UnitOr(f, object, at, "gloss", look.gloss);
   if (f.HasField(object, "texture")) {
     look.texture = f.String(object["texture"], JsonFile::Join(at, "texture"));
   }
@@ -56,6 +73,8 @@ StageLook ReadLook(const JsonFile& f, const json& object, const std::string& at)
 
 StageLight ReadLight(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"name", "kind", "position", "rotation", "color", "intensity", "range", "enabled"});
   StageLight light;
   light.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
   const std::string kind = f.String(f.Field(object, at, "kind"), JsonFile::Join(at, "kind"));
@@ -67,7 +86,7 @@ StageLight ReadLight(const JsonFile& f, const json& value, const std::string& at
     f.Fail(JsonFile::Join(at, "kind"), "expected \"directional\" or \"point\"");
   }
   light.position = Vec3Or(f, object, at, "position", light.position);
-  light.rotation = Vec3Or(f, object, at, "rotation", light.rotation);
+  light.rotation = DegreesOr(f, object, at, "rotation");
   light.color = ColorOr(f, object, at, "color", light.color);
   light.intensity = FloatOr(f, object, at, "intensity", light.intensity);
   light.range = FloatOr(f, object, at, "range", light.range);
@@ -79,6 +98,9 @@ StageLight ReadLight(const JsonFile& f, const json& value, const std::string& at
 
 StageSolid ReadSolid(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"name", "shape", "size", "position", "rotation", "shader", "color", "emission",
+               "metallic", "gloss", "texture", "tiling"});
   StageSolid solid;
   solid.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
   if (f.HasField(object, "shape")) {
@@ -89,7 +111,7 @@ StageSolid ReadSolid(const JsonFile& f, const json& value, const std::string& at
   }
   solid.size = f.Vec3(f.Field(object, at, "size"), JsonFile::Join(at, "size"));
   solid.position = Vec3Or(f, object, at, "position", solid.position);
-  solid.rotation = Vec3Or(f, object, at, "rotation", solid.rotation);
+  solid.rotation = DegreesOr(f, object, at, "rotation");
   solid.look = ReadLook(f, object, at);
   return solid;
 }
@@ -137,13 +159,16 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
                            const std::filesystem::path& layoutFile) {
   const JsonFile f(stageFile);
   const json& root = f.Object(f.Root(), "");
+  f.OnlyKnown(root, "", {"ambient", "camera", "xRayScreen", "lights", "belt", "decor"});
   StageDescription stage;
 
   const json& ambient = f.Object(f.Field(root, "", "ambient"), "ambient");
+  f.OnlyKnown(ambient, "ambient", {"sky", "ground"});
   stage.ambientSky = f.Vec3(f.Field(ambient, "ambient", "sky"), "ambient.sky");
   stage.ambientGround = f.Vec3(f.Field(ambient, "ambient", "ground"), "ambient.ground");
 
   const json& camera = f.Object(f.Field(root, "", "camera"), "camera");
+  f.OnlyKnown(camera, "camera", {"position", "lookAt", "fieldOfView", "near", "far", "background"});
   stage.camera.position = f.Vec3(f.Field(camera, "camera", "position"), "camera.position");
   stage.camera.lookAt = f.Vec3(f.Field(camera, "camera", "lookAt"), "camera.lookAt");
   if (glm::length(stage.camera.lookAt - stage.camera.position) < 1e-4f) {
@@ -151,6 +176,9 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
   }
   stage.camera.fieldOfView =
       f.Float(f.Field(camera, "camera", "fieldOfView"), "camera.fieldOfView");
+  if (!(stage.camera.fieldOfView > 0.0f && stage.camera.fieldOfView < 180.0f)) {
+    f.Fail("camera.fieldOfView", "expected degrees above 0 and below 180");
+  }
   stage.camera.nearClip = FloatOr(f, camera, "camera", "near", stage.camera.nearClip);
   stage.camera.farClip = FloatOr(f, camera, "camera", "far", stage.camera.farClip);
   if (!(stage.camera.nearClip > 0.0f && stage.camera.farClip > stage.camera.nearClip)) {
@@ -159,9 +187,19 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
   stage.camera.background = ColorOr(f, camera, "camera", "background", stage.camera.background);
 
   const json& xRay = f.Object(f.Field(root, "", "xRayScreen"), "xRayScreen");
+  f.OnlyKnown(xRay, "xRayScreen",
+              {"center", "size", "focus", "height", "fieldOfView", "background"});
   stage.xRay.screen =
       engine::Bounds(f.Vec3(f.Field(xRay, "xRayScreen", "center"), "xRayScreen.center"),
                      f.Vec3(f.Field(xRay, "xRayScreen", "size"), "xRayScreen.size"));
+  {
+    // A flat screen is fine; one without an area shows nothing of the scanner's view.
+    const glm::vec3 size = stage.xRay.screen.Size();
+    const int positive = (size.x > 0.0f) + (size.y > 0.0f) + (size.z > 0.0f);
+    if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f || positive < 2) {
+      f.Fail("xRayScreen.size", "expected sizes of 0 or more, above 0 in at least two axes");
+    }
+  }
   stage.xRay.background = ColorOr(f, xRay, "xRayScreen", "background", stage.xRay.background);
   stage.xRay.focus = f.Vec3(f.Field(xRay, "xRayScreen", "focus"), "xRayScreen.focus");
   stage.xRay.height = f.Float(f.Field(xRay, "xRayScreen", "height"), "xRayScreen.height");
@@ -179,6 +217,9 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
   }
 
   const json& belt = f.Object(f.Field(root, "", "belt"), "belt");
+  f.OnlyKnown(belt, "belt",
+              {"width", "thickness", "tile", "shader", "color", "emission", "metallic", "gloss",
+               "texture", "tiling"});
   stage.belt.width = f.Float(f.Field(belt, "belt", "width"), "belt.width");
   stage.belt.thickness = f.Float(f.Field(belt, "belt", "thickness"), "belt.thickness");
   stage.belt.tile = f.Float(f.Field(belt, "belt", "tile"), "belt.tile");

@@ -13,14 +13,7 @@ namespace Game {
 void BoxItemsFactory::Awake() {
   _matchManager = MatchManager::Instance();
   _caseSpaceHelper.emplace(Settings::CaseFillSeting());
-  _matchManager->LevelStarted.Add<&BoxItemsFactory::OnLevelStarted>(this);
-}
-
-void BoxItemsFactory::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&BoxItemsFactory::OnLevelStarted>(this);
-  }
-  MonoSingleton::OnDestroy();
+  _subscriptions.Add<&BoxItemsFactory::OnLevelStarted>(_matchManager->LevelStarted, this);
 }
 
 void BoxItemsFactory::OnLevelStarted(const LevelDataPtr& levelData) {
@@ -37,9 +30,12 @@ void BoxItemsFactory::CreateItems(CaseData& boxData) {
   int32_t attempts = 0;
   do {
     // Past the longest allowed run, the attempt is outlawed without a draw, and a refused one
-    // leaves the run as it is, so the case keeps trying.
-    const bool forced = _boxesWithoutOutlaw >= _levelData->OutlawMaxBoxInterval();
-    const bool outlawed = forced || RandomHelper::GetRandom(_levelData->OutlawChance());
+    // leaves the run as it is, so the case keeps trying. A level that forbids no type has
+    // nothing to outlaw: its cases would hold permitted-looking items the player must deny.
+    const bool canOutlaw = !_levelData->OutlawItems().empty();
+    const bool forced = canOutlaw && _boxesWithoutOutlaw >= _levelData->OutlawMaxBoxInterval();
+    const bool outlawed =
+        forced || (canOutlaw && RandomHelper::GetRandom(_levelData->OutlawChance()));
     _counts.forcedAttempts += forced ? 1 : 0;
     if (!outlawed) {
       if (TryAddItem(boxData, CreatePermittedItem(boxData))) {

@@ -41,7 +41,6 @@ class BoxItemsFactory : public MonoSingleton<BoxItemsFactory> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   static constexpr int32_t _max_passes = 10;

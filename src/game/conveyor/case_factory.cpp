@@ -18,14 +18,7 @@ void CaseFactory::Awake() {
   _matchManager = MatchManager::Instance();
   _boxFactory = BoxFactory::Instance();
   _boxItemsFactory = BoxItemsFactory::Instance();
-  _matchManager->PrepareXRay.Add<&CaseFactory::OnPrepareXRay>(this);
-}
-
-void CaseFactory::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->PrepareXRay.Remove<&CaseFactory::OnPrepareXRay>(this);
-  }
-  MonoSingleton::OnDestroy();
+  _subscriptions.Add<&CaseFactory::OnPrepareXRay>(_matchManager->PrepareXRay, this);
 }
 
 CaseData& CaseFactory::GetRandomCase() {

@@ -50,7 +50,6 @@ class CaseFactory : public MonoSingleton<CaseFactory> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   bool TryGetFree(int32_t index, CaseData*& caseData);

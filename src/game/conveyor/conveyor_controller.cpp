@@ -19,33 +19,22 @@ void ConveyorController::Awake() {
   _removeObjects.reserve(3);
   _matchManager = MatchManager::Instance();
   _caseFactory = CaseFactory::Instance();
-  _matchManager->LevelStarted.Add<&ConveyorController::OnLevelStarted>(this);
-  _matchManager->PlayerDecision.Add<&ConveyorController::OnPlayerDecision>(this);
-  _matchManager->PlayerAnswerResult.Add<&ConveyorController::OnPlayerAnswerResult>(this);
-  _matchManager->LevelFinished.Add<&ConveyorController::OnLevelFinished>(this);
-  _matchManager->SceneRestarted.Add<&ConveyorController::Clear>(this);
-  UpdateManager::UpdateThis.Add<&ConveyorController::Update>(this);
+  _subscriptions.Add<&ConveyorController::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&ConveyorController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
+  _subscriptions.Add<&ConveyorController::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
+                                                                this);
+  _subscriptions.Add<&ConveyorController::OnLevelFinished>(_matchManager->LevelFinished, this);
+  _subscriptions.Add<&ConveyorController::Clear>(_matchManager->SceneRestarted, this);
+  _subscriptions.Add<&ConveyorController::Update>(UpdateManager::UpdateThis, this);
   PathSettings& paths = *PathSettings::Instance();
   for (const engine::Ref<ConveyorLine>& line : paths.Lines) {
     if (ConveyorLine* l = line.Get()) {
-      l->StateChanged.Add<&ConveyorController::OnObjectStateChanged>(this);
-      l->Finished.Add<&ConveyorController::OnObjectFinished>(this);
+      _subscriptions.Add<&ConveyorController::OnObjectStateChanged>(l->StateChanged, this);
+      _subscriptions.Add<&ConveyorController::OnObjectFinished>(l->Finished, this);
     }
   }
   _freeStartLines.reserve(paths.StartLines.size());
   _boxShaderUpdater.Init(Settings::BoxStorage().XRayMaterial);
-}
-
-void ConveyorController::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&ConveyorController::OnLevelStarted>(this);
-    hub->PlayerDecision.Remove<&ConveyorController::OnPlayerDecision>(this);
-    hub->PlayerAnswerResult.Remove<&ConveyorController::OnPlayerAnswerResult>(this);
-    hub->LevelFinished.Remove<&ConveyorController::OnLevelFinished>(this);
-    hub->SceneRestarted.Remove<&ConveyorController::Clear>(this);
-  }
-  UpdateManager::UpdateThis.Remove<&ConveyorController::Update>(this);
-  MonoSingleton::OnDestroy();
 }
 
 float ConveyorController::successTime() const {

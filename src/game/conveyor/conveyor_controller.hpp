@@ -54,7 +54,6 @@ class ConveyorController : public MonoSingleton<ConveyorController> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   // The frame step.
   void Update() override;
 

@@ -15,6 +15,17 @@ class MonoSingleton : public engine::Component {
 
   // Never none: finds an active instance, then a switched-off one, then creates one.
   static T* Instance() {
+    if (T* found = FindInstance()) {
+      return found;
+    }
+    engine::GameObject& object =
+        engine::Engine::Current().CreateGameObject(Game::detail::ShortTypeName(typeid(T).name()));
+    s_Instance = object.AddComponent<T>();
+    return s_Instance.Get();
+  }
+  // The same search without the last resort: none when no instance exists. What destruction
+  // steps use, so that no destruction step creates a singleton.
+  static T* FindInstance() {
     if (T* live = s_Instance.Get()) {
       return live;
     }
@@ -24,11 +35,6 @@ class MonoSingleton : public engine::Component {
       if (!all.empty()) {
         s_Instance = all.front();
       }
-    }
-    if (!s_Instance) {
-      engine::GameObject& object =
-          engine::Engine::Current().CreateGameObject(Game::detail::ShortTypeName(typeid(T).name()));
-      s_Instance = object.AddComponent<T>();
     }
     return s_Instance.Get();
   }

@@ -3,8 +3,8 @@
 #include "engine/event.hpp"
 #include "game/core/mono_singleton.hpp"
 
-// The central frame dispatch. Its events are static, so they outlive scene reloads; each
-// subscriber removes its own handler.
+// The central frame dispatch. Its events are static, so they outlive scene reloads; a
+// component's handlers go with it (its subscription record).
 class UpdateManager : public MonoSingleton<UpdateManager> {
  public:
   using MonoSingleton::MonoSingleton;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/stored_settings.hpp"
 #include "engine/time.hpp"
 #include "game/config/settings.hpp"
 #include "game/core/update_manager.hpp"
+#include "game/core/wrapping_math.hpp"
 #include "game/levels/random_helper.hpp"
 #include "game/levels/save_manager.hpp"
 
@@ -25,12 +27,6 @@ void LevelController::Start() {
   GenerateRules();
 }
 
-void LevelController::OnDestroy() {
-  // The scene only reloads between levels, but a clock left subscribed would outlive us.
-  UpdateManager::UpdateThis.Remove<&LevelController::OnUpdate>(this);
-  MonoSingleton::OnDestroy();
-}
-
 void LevelController::Load() {
   _currentLevel = SaveManager::GetCurrentLevel();
   const int32_t last = static_cast<int32_t>(Settings::Levels().size()) - 1;
@@ -43,7 +39,7 @@ bool LevelController::IsLastLevel() const {
 
 void LevelController::GenerateRules() {
   const LevelSettings& settings = Settings::Levels()[static_cast<size_t>(_currentIndex)];
-  _levelData = std::make_shared<Game::LevelData>(settings, _currentLevel + 1);
+  _levelData = std::make_shared<Game::LevelData>(settings, WrapAdd(_currentLevel, 1));
 
   const auto& types = Settings::ItemTypes();
   for (size_t i = 0; i < types.size(); ++i) {
@@ -79,7 +75,7 @@ void LevelController::GenerateRules() {
 
 void LevelController::StartLevel() {
   _levelTime = 0.0f;
-  UpdateManager::UpdateThis.Add<&LevelController::OnUpdate>(this);
+  _subscriptions.Add<&LevelController::OnUpdate>(UpdateManager::UpdateThis, this);
   LevelStarted.Invoke(_levelData);
 }
 
@@ -92,13 +88,18 @@ void LevelController::OnUpdate() {
 
 void LevelController::FinishLevel() {
   UpdateManager::UpdateThis.Remove<&LevelController::OnUpdate>(this);
-  // Subscribers still see the finished level's number and record.
-  LevelFinished.Invoke(_levelData);
-  if (!IsLastLevel()) {
-    _currentIndex += 1;
+  {
+    // The money stored by a subscriber and the level stored here reach the device in one
+    // write: a kill between two writes would pay the level again at the next start.
+    engine::PrefsBatch oneWrite;
+    // Subscribers still see the finished level's number and record.
+    LevelFinished.Invoke(_levelData);
+    if (!IsLastLevel()) {
+      _currentIndex += 1;
+    }
+    _currentLevel = WrapAdd(_currentLevel, 1);
+    SaveManager::SetLevel(_currentLevel);
   }
-  _currentLevel += 1;
-  SaveManager::SetLevel(_currentLevel);
   GenerateRules();
 }
 

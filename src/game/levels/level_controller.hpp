@@ -33,7 +33,6 @@ class LevelController : public MonoSingleton<LevelController> {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void GenerateRules();

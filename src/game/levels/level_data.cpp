@@ -1,6 +1,7 @@
 #include "game/levels/level_data.hpp"
 
 #include "engine/random.hpp"
+#include "game/core/wrapping_math.hpp"
 
 namespace Game {
 
@@ -18,7 +19,8 @@ float LevelData::GetRandomValue(const SettingsValue& range) {
 }
 
 int32_t LevelData::GetRandomValue(const SettingsValueInt& range) {
-  return engine::Random::Range(range.Min, range.Max + 1);
+  // Max + 1 wraps at the top of the range, where the draw then gives Min.
+  return engine::Random::Range(range.Min, WrapAdd(range.Max, 1));
 }
 
 }  // namespace Game

@@ -26,4 +26,8 @@ void SaveManager::SetScore(int32_t money) {
   engine::Prefs::Save();
 }
 
+engine::StoredKinds SaveManager::StoredKinds() {
+  return {{kLevelKey, engine::StoredKind::Int}, {kMoneyKey, engine::StoredKind::Int}};
+}
+
 }  // namespace Game

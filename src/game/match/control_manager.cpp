@@ -25,11 +25,10 @@ bool WithinCone(float crossComponent) {
 
 void ControlManager::Start() {
   _cacheVector = glm::vec2(0.0f);
-  UpdateManager::UpdateThis.Add<&ControlManager::UpdateThis>(this);
+  _subscriptions.Add<&ControlManager::UpdateThis>(UpdateManager::UpdateThis, this);
 }
 
 void ControlManager::OnDestroy() {
-  UpdateManager::UpdateThis.Remove<&ControlManager::UpdateThis>(this);
   IsSwipe.Clear();
   IsTouch.Clear();
   IsMove.Clear();

@@ -17,33 +17,15 @@ void MatchManager::Awake() {
   _swipeController = SwipeController::Instance();
   _scoreController = ScoreController::Instance();
 
-  _levelController->LevelCreated.Add<&MatchManager::OnLevelCreated>(this);
-  _levelController->LevelStarted.Add<&MatchManager::OnLevelStarted>(this);
-  _levelController->LevelFinished.Add<&MatchManager::OnLevelFinished>(this);
-  _conveyorController->PrepareXRay.Add<&MatchManager::OnPrepareXRay>(this);
-  _conveyorController->AwaitPlayerDecision.Add<&MatchManager::StartAwaitPlayer>(this);
-  _swipeController->PlayerDecision.Add<&MatchManager::OnPlayerDecision>(this);
-  _scoreController->PlayerAnswerResult.Add<&MatchManager::OnPlayerAnswerResult>(this);
-}
-
-void MatchManager::OnDestroy() {
-  // A producer destroyed before the hub has taken its events with it.
-  if (LevelController* level = _levelController.Get()) {
-    level->LevelCreated.Remove<&MatchManager::OnLevelCreated>(this);
-    level->LevelStarted.Remove<&MatchManager::OnLevelStarted>(this);
-    level->LevelFinished.Remove<&MatchManager::OnLevelFinished>(this);
-  }
-  if (ConveyorController* conveyor = _conveyorController.Get()) {
-    conveyor->PrepareXRay.Remove<&MatchManager::OnPrepareXRay>(this);
-    conveyor->AwaitPlayerDecision.Remove<&MatchManager::StartAwaitPlayer>(this);
-  }
-  if (SwipeController* swipe = _swipeController.Get()) {
-    swipe->PlayerDecision.Remove<&MatchManager::OnPlayerDecision>(this);
-  }
-  if (ScoreController* score = _scoreController.Get()) {
-    score->PlayerAnswerResult.Remove<&MatchManager::OnPlayerAnswerResult>(this);
-  }
-  MonoSingleton::OnDestroy();
+  _subscriptions.Add<&MatchManager::OnLevelCreated>(_levelController->LevelCreated, this);
+  _subscriptions.Add<&MatchManager::OnLevelStarted>(_levelController->LevelStarted, this);
+  _subscriptions.Add<&MatchManager::OnLevelFinished>(_levelController->LevelFinished, this);
+  _subscriptions.Add<&MatchManager::OnPrepareXRay>(_conveyorController->PrepareXRay, this);
+  _subscriptions.Add<&MatchManager::StartAwaitPlayer>(_conveyorController->AwaitPlayerDecision,
+                                                      this);
+  _subscriptions.Add<&MatchManager::OnPlayerDecision>(_swipeController->PlayerDecision, this);
+  _subscriptions.Add<&MatchManager::OnPlayerAnswerResult>(_scoreController->PlayerAnswerResult,
+                                                          this);
 }
 
 void MatchManager::OnLevelCreated(const LevelDataPtr& levelData) {

@@ -51,7 +51,6 @@ class MatchManager : public MonoSingleton<MatchManager> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void CloseLevel();

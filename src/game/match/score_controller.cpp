@@ -4,40 +4,21 @@
 #include "game/config/settings.hpp"
 #include "game/core/safety_action.hpp"
 #include "game/core/update_manager.hpp"
+#include "game/core/wrapping_math.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 
 namespace Game {
-namespace {
-// The counters are unbounded: like the rest of the game's integer arithmetic they wrap instead
-// of overflowing.
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapMultiply(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-}  // namespace
 
 void ScoreController::Awake() {
   _matchManager = MatchManager::Instance();
-  _matchManager->LevelStarted.Add<&ScoreController::OnLevelStarted>(this);
-  _matchManager->LevelFinished.Add<&ScoreController::OnLevelFinished>(this);
-  _matchManager->AwaitPlayerDecision.Add<&ScoreController::OnAwaitPlayerDecision>(this);
-  _matchManager->PlayerDecision.Add<&ScoreController::OnPlayerDecision>(this);
-  UpdateManager::UpdateThis.Add<&ScoreController::Update>(this);
+  _subscriptions.Add<&ScoreController::OnLevelStarted>(_matchManager->LevelStarted, this);
+  _subscriptions.Add<&ScoreController::OnLevelFinished>(_matchManager->LevelFinished, this);
+  _subscriptions.Add<&ScoreController::OnAwaitPlayerDecision>(_matchManager->AwaitPlayerDecision,
+                                                              this);
+  _subscriptions.Add<&ScoreController::OnPlayerDecision>(_matchManager->PlayerDecision, this);
+  _subscriptions.Add<&ScoreController::Update>(UpdateManager::UpdateThis, this);
   _gameScore = SaveManager::GetScore();
-}
-
-void ScoreController::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->LevelStarted.Remove<&ScoreController::OnLevelStarted>(this);
-    hub->LevelFinished.Remove<&ScoreController::OnLevelFinished>(this);
-    hub->AwaitPlayerDecision.Remove<&ScoreController::OnAwaitPlayerDecision>(this);
-    hub->PlayerDecision.Remove<&ScoreController::OnPlayerDecision>(this);
-  }
-  UpdateManager::UpdateThis.Remove<&ScoreController::Update>(this);
-  MonoSingleton::OnDestroy();
 }
 
 void ScoreController::Update() {

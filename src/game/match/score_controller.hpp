@@ -45,7 +45,6 @@ class ScoreController : public MonoSingleton<ScoreController> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Announce();

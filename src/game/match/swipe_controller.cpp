@@ -8,35 +8,36 @@ namespace Game {
 
 void SwipeController::Awake() {
   _matchManager = MatchManager::Instance();
-  _matchManager->AwaitPlayerDecision.Add<&SwipeController::OnAwaitPlayer>(this);
-  _matchManager->LevelFinished.Add<&SwipeController::OnLevelFinished>(this);
-}
-
-void SwipeController::OnDestroy() {
-  if (MatchManager* hub = _matchManager.Get()) {
-    hub->AwaitPlayerDecision.Remove<&SwipeController::OnAwaitPlayer>(this);
-    hub->LevelFinished.Remove<&SwipeController::OnLevelFinished>(this);
-  }
-  // The swipe list is static and outlives this component.
-  ControlManager::IsSwipe.Remove<&SwipeController::onSwipe>(this);
-  MonoSingleton::OnDestroy();
+  _subscriptions.Add<&SwipeController::OnAwaitPlayer>(_matchManager->AwaitPlayerDecision, this);
+  _subscriptions.Add<&SwipeController::OnLevelFinished>(_matchManager->LevelFinished, this);
+  _subscriptions.Add<&SwipeController::OnLevelStarted>(_matchManager->LevelStarted, this);
 }
 
 void SwipeController::SetActive(bool isActive) {
   _isActive = isActive;
   ControlManager::Instance()->Enable = isActive;
   if (isActive) {
-    ControlManager::IsSwipe.Add<&SwipeController::onSwipe>(this);
+    _subscriptions.Add<&SwipeController::onSwipe>(ControlManager::IsSwipe, this);
   } else {
     ControlManager::IsSwipe.Remove<&SwipeController::onSwipe>(this);
   }
 }
 
 void SwipeController::OnAwaitPlayer(CaseData& /*boxData*/) {
+  // The belt runs on for a moment after the level's end; a case that arrives then is not
+  // judged: its points would miss the money already stored.
+  if (_levelOver) {
+    return;
+  }
   SetActive(true);
 }
 
+void SwipeController::OnLevelStarted(const LevelDataPtr& /*level*/) {
+  _levelOver = false;
+}
+
 void SwipeController::OnLevelFinished(const LevelDataPtr& /*level*/) {
+  _levelOver = true;
   SetActive(false);
 }
 

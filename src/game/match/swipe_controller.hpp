@@ -22,16 +22,18 @@ class SwipeController : public MonoSingleton<SwipeController> {
 
   void SetActive(bool isActive);
   void OnAwaitPlayer(CaseData& boxData);
+  void OnLevelStarted(const LevelDataPtr& level);
   void OnLevelFinished(const LevelDataPtr& level);
   void onSwipe(ControlAction action);
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<MatchManager> _matchManager;
   bool _isActive = false;
+  // From the level's end until the next level starts, no case switches input on.
+  bool _levelOver = false;
 };
 
 }  // namespace Game

@@ -1,20 +1,19 @@
 #include "platform/gl/font_atlas.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include <stb/stb_truetype.h>
 
+#include "engine/file_text.hpp"
+
 namespace gl {
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile) : _pixels(kSize * kSize, 0) {
-  std::ifstream in(fontFile, std::ios::binary);
-  if (!in) {
-    throw std::runtime_error(fontFile.string() + ": cannot read the font");
+  const engine::FileText read = engine::ReadFileText(fontFile);
+  if (!read.ok) {
+    throw std::runtime_error(fontFile.string() + ": cannot use the font: " + read.error);
   }
-  const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> data(read.text.begin(), read.text.end());
   if (data.size() < 12 || stbtt_GetNumberOfFonts(data.data()) <= 0) {
     throw std::runtime_error(fontFile.string() + ": not a TrueType font");
   }

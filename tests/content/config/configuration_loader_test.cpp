@@ -73,8 +73,9 @@ TEST_F(ConfigurationLoaderTest, BadFilesAreNamedWithTheirPlace) {
   const Case cases[] = {
       {"truck.json", "{\n  \"UnloadingTime\": 3,\n  \"UnloadingDelay\": ,\n}",
        "truck.json: line 3, column 21"},
-      {"truck.json", R"({"UnloadingTime": 3, "UnloadingDelay": 0.5, "IntervalTime": 10})",
-       "truck.json: AnimationSpeed: missing field"},
+      {"truck.json", R"({"UnloadingTime": 3, "UnloadingDelay": 0.5, "IntervalTime": 10,
+           "AnimationSpeed": 0.8, "Speed": 1})",
+       "truck.json: Speed: unknown field"},
       {"truck.json",
        R"({"UnloadingTime": "3", "UnloadingDelay": 0.5, "IntervalTime": 10, "AnimationSpeed": 1})",
        "truck.json: UnloadingTime: expected a number"},
@@ -102,7 +103,8 @@ TEST_F(ConfigurationLoaderTest, BadFilesAreNamedWithTheirPlace) {
   }
   SetUp();
   fs::remove(dir / "boxes.json");
-  EXPECT_NE(LoadError().find("boxes.json: cannot be read"), std::string::npos);
+  EXPECT_NE(LoadError().find("boxes.json: cannot read: No such file or directory"),
+            std::string::npos);
 }
 
 TEST_F(ConfigurationLoaderTest, UnknownNamesAreErrorsWhenALookupIsGiven) {

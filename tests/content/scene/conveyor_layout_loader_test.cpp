@@ -158,7 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"PositionNotAVector", [](json& j) { Points(j, "Deny")[1]["position"] = "right"; },
                "lines.Deny.points[1].position"},
         Broken{"MissingRole", [](json& j) { j["pathSettings"].erase("XRayLine"); },
-               "pathSettings.XRayLine: missing field"}),
+               "pathSettings.XRayLine: missing field"},
+        Broken{"ExitLineLeadingToTheOtherExit",
+               [](json& j) { j["lines"]["Accept"]["nextLine"] = "Deny"; },
+               "lines.Accept.nextLine: the exit line \"Accept\" leads on to \"Deny\""},
+        Broken{"ExitLineLeadingBackToTheScanner",
+               [](json& j) { j["lines"]["Deny"]["nextLine"] = "Scanner"; },
+               "lines.Deny.nextLine: the exit line \"Deny\" leads on to \"Scanner\""},
+        Broken{"MisspeltLineKey",
+               [](json& j) { j["lines"]["Queue"]["nextline"] = j["lines"]["Queue"]["nextLine"]; },
+               "lines.Queue.nextline: unknown field; did you mean \"nextLine\"?"},
+        Broken{"MisspeltPointKey",
+               [](json& j) {
+                 Points(j, "Queue")[0]["postion"] = {0, 0, 0};
+               },
+               "lines.Queue.points[0].postion: unknown field; did you mean \"position\"?"},
+        Broken{"MisspeltRoleKey", [](json& j) { j["pathSettings"]["StartLine"] = json::array(); },
+               "pathSettings.StartLine: unknown field; did you mean \"StartLines\"?"},
+        Broken{"UnknownRootKey", [](json& j) { j["camera"] = json::object(); },
+               "camera: unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConveyorLayoutLoaderTest, ASyntaxErrorNamesLineAndColumn) {

@@ -13,6 +13,8 @@
 #include "game/conveyor/path_settings.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/levels/level_controller.hpp"
+#include "game/match/control_manager.hpp"
+#include "game/match/match_manager.hpp"
 
 namespace {
 
@@ -98,6 +100,34 @@ TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
   EXPECT_GT(out, 2u);
   EXPECT_GE(withItems, 1u) << "the case in the scanner was filled";
   UpdateManager::UpdateThis.Clear();
+}
+
+// The dispatcher's lists are static and outlive every scene: whatever a scene's components
+// subscribed there must go with them, at a reload and when the engine shuts down.
+TEST(GameContentTest, AReloadLeavesNoHandlerOfTheOldSceneInTheStaticLists) {
+  size_t afterFirstLoad = 0;
+  {
+    engine::EngineOptions options;
+    options.seed = 3;
+    engine::Engine engine(std::move(options));
+    content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+    engine.LoadScene(content::kGameSceneName);
+    engine.Step(1.0f / 60);
+    afterFirstLoad = UpdateManager::UpdateThis.Count();
+    EXPECT_GT(afterFirstLoad, 0u);
+    for (int reload = 0; reload < 2; ++reload) {
+      Game::MatchManager::Instance()->ContinueGame();
+      for (int i = 0; i < 400; ++i) {
+        engine.Step(1.0f / 60);
+      }
+      Game::MatchManager::Instance()->RestartScene();
+      engine.Step(1.0f / 60);
+      EXPECT_EQ(UpdateManager::UpdateThis.Count(), afterFirstLoad) << "reload " << reload;
+      EXPECT_EQ(ControlManager::IsSwipe.Count(), 0u) << "reload " << reload;
+    }
+  }
+  EXPECT_EQ(UpdateManager::UpdateThis.Count(), 0u);
+  EXPECT_EQ(UpdateManager::LateUpdateThis.Count(), 0u);
 }
 
 }  // namespace

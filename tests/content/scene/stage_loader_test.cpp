@@ -99,7 +99,41 @@ INSTANTIATE_TEST_SUITE_P(
                     [](json& s) {
                       s["decor"][0]["color"] = {1, 1};
                     },
-                    "decor[0].color"}),
+                    "decor[0].color"},
+        BrokenStage{"NoFieldOfView", [](json& s) { s["camera"]["fieldOfView"] = 0; },
+                    "camera.fieldOfView: expected degrees above 0 and below 180"},
+        BrokenStage{"StraightFieldOfView", [](json& s) { s["camera"]["fieldOfView"] = 180; },
+                    "camera.fieldOfView: expected degrees above 0 and below 180"},
+        BrokenStage{"NegativeFieldOfView", [](json& s) { s["camera"]["fieldOfView"] = -30; },
+                    "camera.fieldOfView: expected degrees above 0 and below 180"},
+        BrokenStage{"ScreenWithoutArea",
+                    [](json& s) {
+                      s["xRayScreen"]["size"] = {0, 0, 2.5};
+                    },
+                    "xRayScreen.size: expected sizes of 0 or more, above 0 in at least two axes"},
+        BrokenStage{"ColourAboveOne",
+                    [](json& s) {
+                      s["camera"]["background"] = {2, 0, 0};
+                    },
+                    "camera.background[0]: expected a number from 0 to 1"},
+        BrokenStage{"LightColourBelowZero", [](json& s) { s["lights"][1]["color"][2] = -0.5; },
+                    "lights[1].color[2]: expected a number from 0 to 1"},
+        BrokenStage{"GlossAboveOne", [](json& s) { s["decor"][2]["gloss"] = 3; },
+                    "decor[2].gloss: expected a number from 0 to 1"},
+        BrokenStage{"HugeTurn",
+                    [](json& s) {
+                      s["decor"][11]["rotation"] = {0, 1e30, 0};
+                    },
+                    "decor[11].rotation[1]: expected a number from -3600 to 3600"},
+        BrokenStage{"MisspeltDecorKey", [](json& s) { s["decor"][3]["GLOSS"] = 0.5; },
+                    "decor[3].GLOSS: unknown field; did you mean \"gloss\"?"},
+        BrokenStage{"MisspeltCameraKey", [](json& s) { s["camera"]["fov"] = 40; },
+                    "camera.fov: unknown field"},
+        BrokenStage{"MisspeltLightKey", [](json& s) { s["lights"][0]["intensty"] = 1; },
+                    "lights[0].intensty: unknown field; did you mean \"intensity\"?"},
+        BrokenStage{"MisspeltBeltKey", [](json& s) { s["belt"]["widht"] = 1; },
+                    "belt.widht: unknown field; did you mean \"width\"?"},
+        BrokenStage{"UnknownRootKey", [](json& s) { s["sky"] = 1; }, "sky: unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -216,14 +216,23 @@ TEST_F(BoxItemsFactoryTest, CaseWhereNothingFitsEndsEmptyPermittedAndLengthensTh
   EXPECT_EQ(spawns["hugeOutlaw"], 10);
 }
 
-TEST_F(BoxItemsFactoryTest, EmptyOutlawListMakesOutlawedItemsOfTheLastItemType) {
+// A level that forbids no type (an OutlawTypesCount of 0, no forbiddable or no unlocked type)
+// must not fill cases with "outlawed" items of some permitted-looking type: the player could not
+// tell them apart. Neither the chance nor the forced run outlaws an attempt then.
+TEST_F(BoxItemsFactoryTest, WithoutOutlawedTypesNoAttemptIsOutlawedAndNoCaseForced) {
   Load({{"small", {kSmall}}, {"other", {kSmall}}, {"last", {kSmall}}});
-  StartLevel(0.0f, 0, {0}, {});
-  const auto& items = NextCase();
-  ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items[0].levelItemType(), LevelItemType::Outlaw);
-  EXPECT_EQ(items[0].BoxItemView()->GetGameObject().Name(), "last0");
-  EXPECT_EQ(spawns["other"], 0);
+  for (const float chance : {0.0f, 1.0f}) {
+    StartLevel(chance, 0, {0}, {});
+    for (int box = 0; box < 5; ++box) {
+      const auto& items = NextCase();
+      ASSERT_FALSE(items.empty());
+      for (const Game::BoxItemData& item : items) {
+        EXPECT_EQ(item.levelItemType(), LevelItemType::Permitted);
+      }
+      EXPECT_EQ(boxData->BoxType(), LevelItemType::Permitted);
+      EXPECT_EQ(spawns["last"] + spawns["other"], 0);
+    }
+  }
 }
 
 // --- Kinds, materials, counts ---

@@ -30,6 +30,18 @@ TEST(MonoSingletonTest, MissingInstanceIsCreatedOnceUnderTheClassName) {
   EXPECT_EQ(engine.ActiveScene().Objects().size(), 1u);
 }
 
+TEST(MonoSingletonTest, FindInstanceFindsButNeverCreates) {
+  engine::Engine engine;
+  EXPECT_EQ(Radio::FindInstance(), nullptr);
+  EXPECT_TRUE(engine.ActiveScene().Objects().empty());
+  auto& object = engine.CreateGameObject("radio object");
+  Radio* radio = object.AddComponent<Radio>();
+  object.SetActive(false);
+  EXPECT_EQ(Radio::FindInstance(), radio);
+  engine.Destroy(radio);
+  EXPECT_EQ(Radio::FindInstance(), nullptr);
+}
+
 TEST(MonoSingletonTest, DestroyingADuplicateDestroysTheRegisteredInstanceToo) {
   engine::Engine engine;
   Radio* first = engine.CreateGameObject("a").AddComponent<Radio>();

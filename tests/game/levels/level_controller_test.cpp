@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,49 @@ TEST(RandomHelperTest, ChanceAndIndexEdges) {
   for (int i = 0; i < 2000; ++i) {
     const bool expected = probe.Value() < 1.0f;  // false only for a draw of exactly 1
     EXPECT_EQ(Game::RandomHelper::GetRandom(1.0f), expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+// The level counter has no upper bound and wraps like the rest of the game's 32-bit arithmetic:
+// at the top of the range it goes on from the bottom, with no undefined behaviour on the way.
+struct WrapCase {
+  int32_t stored;
+  int32_t levelNumber;
+  int32_t storedAfter;
+};
+class LevelWrapTest : public LevelControllerTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(LevelWrapTest, LevelCounterWrapsAtTheTopOfTheRange) {
+  engine.Store().SetInt("CurrentLevel", GetParam().stored);
+  LevelController& controller = Begin(1, 6, 3);
+  EXPECT_EQ(controller.LevelData()->LevelNumber(), GetParam().levelNumber);
+  controller.StartLevel();
+  for (int i = 0; i < 30 * 60 + 5; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(engine.Store().GetInt("CurrentLevel"), GetParam().storedAfter);
+  EXPECT_EQ(controller.CurrentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Top, LevelWrapTest,
+                         ::testing::Values(WrapCase{kMax - 1, kMax, kMax},
+                                           WrapCase{kMax, kMin, kMin}));
+
+TEST(LevelDataTest, WholeNumberRangesRollAtTheTopOfTheRange) {
+  engine::Engine engine{engine::EngineOptions{nullptr, {}, 3}};
+  // Max + 1 wraps to the bottom, where the engine's draw gives Min.
+  EXPECT_EQ(Game::LevelData::GetRandomValue(Game::SettingsValueInt{kMax, kMax}), kMax);
+  EXPECT_EQ(Game::LevelData::GetRandomValue(Game::SettingsValueInt{3, kMax}), 3);
+  for (int i = 0; i < 20; ++i) {
+    const int32_t v = Game::LevelData::GetRandomValue(Game::SettingsValueInt{kMax - 2, kMax - 1});
+    EXPECT_TRUE(v == kMax - 2 || v == kMax - 1) << v;
   }
 }
 

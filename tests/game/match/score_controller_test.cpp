@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,31 @@ TEST_F(ScoreControllerTest, LevelStartClearsTheCountersAndDropsAPendingAnnouncem
   EXPECT_TRUE(log.results.empty());
   EXPECT_EQ(Score().CorrectBoxes(), 0);
   EXPECT_EQ(Score().LevelScore(), 0);
+}
+
+// A kill between a write of the money and a write of the level would pay the level again at
+// the next start: one level end is one flush, holding both.
+TEST_F(ScoreControllerTest, LevelEndStoresMoneyAndLevelInOneWrite) {
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[0].Time = {2.0f, 2.0f};
+  Load(levels);
+  auto& store = dynamic_cast<engine::MemorySettingsStore&>(engine.Store());
+  Hub().ContinueGame();
+  Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 2);
+  Await(boxData);
+  Key(KeyCode::LeftArrow);
+  const int flushesBefore = store.Flushes();
+  int flushesAtEnd = -1;
+  Hub().LevelFinished.Add(engine::Delegate<const Game::LevelDataPtr&>::FromCallable(
+      [&](const Game::LevelDataPtr&) { flushesAtEnd = store.Flushes(); }));
+  for (int i = 0; i < 8; ++i) {
+    engine.Step(kFrame);
+  }
+  ASSERT_NE(std::find(log.events.begin(), log.events.end(), "LevelFinished 1"), log.events.end());
+  EXPECT_EQ(flushesAtEnd, flushesBefore) << "nothing written while the level end is under way";
+  EXPECT_EQ(store.Flushes(), flushesBefore + 1);
+  EXPECT_EQ(store.GetInt("Money"), 20);
+  EXPECT_EQ(store.GetInt("CurrentLevel"), 1);
 }
 
 }  // namespace

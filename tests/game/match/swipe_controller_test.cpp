@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,26 @@ TEST_F(SwipeControllerTest, LevelEndSwitchesInputOff) {
   ASSERT_EQ(log.events.back(), "LevelCreated 2");
   Key(KeyCode::LeftArrow);
   EXPECT_TRUE(log.decisions.empty());
+}
+
+// The belt runs on for 0.75 s after the level's end: a case that reaches the scanner then must
+// not switch input on again, or its points would go into the level after the money was stored.
+TEST_F(SwipeControllerTest, ACaseArrivingAfterTheLevelsEndTakesNoDecision) {
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[0].Time = {1.0f, 1.0f};
+  Load(levels);
+  Hub().ContinueGame();
+  for (int i = 0; i < 5; ++i) {
+    engine.Step(kFrame);
+  }
+  ASSERT_NE(std::find(log.events.begin(), log.events.end(), "LevelFinished 1"), log.events.end());
+  const int32_t stored = engine.Store().GetInt("Money");
+  Game::CaseData late = MakeCase(0, LevelItemType::Permitted, 3);
+  Await(late);
+  Key(KeyCode::LeftArrow);
+  EXPECT_TRUE(log.decisions.empty());
+  EXPECT_EQ(Score().LevelScore(), 0);
+  EXPECT_EQ(Score().GameScore(), stored);
 }
 
 // Raw touches, stepped on their own (the per-frame step, which would reset the last swipe each

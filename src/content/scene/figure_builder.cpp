@@ -1,0 +1,80 @@
+#include "content/scene/figure_builder.hpp"
+
+#include <map>
+
+#include "engine/game_object.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/primitives.hpp"
+
+namespace content {
+namespace {
+
+std::shared_ptr<engine::Mesh> MeshOf(const FigurePart& part) {
+  if (part.shape == "cylinder") {
+    return engine::Primitives::Cylinder(part.size.x * 0.5f, part.size.y);
+  }
+  if (part.shape == "sphere") {
+    return engine::Primitives::Sphere(part.size.x * 0.5f);
+  }
+  return engine::Primitives::Box(part.size);
+}
+
+std::shared_ptr<const engine::AnimatorController> MakeController(const FigureDescription& figure) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  for (const FigureState& state : figure.states) {
+    controller->AddState(state.name, state.clip);
+  }
+  for (const FigureState& state : figure.states) {
+    const int to = controller->FindState(state.name);
+    if (!state.trigger.empty()) {
+      if (state.from.empty()) {
+        controller->AddTriggerTransition(engine::AnimatorController::kAnyState, to, state.trigger);
+      }
+      for (const std::string& from : state.from) {
+        controller->AddTriggerTransition(controller->FindState(from), to, state.trigger);
+      }
+    }
+    if (!state.then.empty()) {
+      controller->AddExitTransition(to, controller->FindState(state.then));
+    }
+  }
+  return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Material> MakeSolidMaterial(const StageLook& look,
+                                                    const std::string& name) {
+  auto material = std::make_shared<engine::Material>(
+      look.shader == "unlit" ? engine::ShaderKind::Unlit : engine::ShaderKind::Standard, name);
+  material->SetColor(look.color);
+  material->SetColor("_EmissionColor", look.emission);
+  material->SetFloat("_Metallic", look.metallic);
+  material->SetFloat("_Glossiness", look.gloss);
+  return material;
+}
+
+engine::GameObject& BuildFigure(engine::Engine& e, const FigureDescription& figure,
+                                engine::Transform* parent) {
+  engine::GameObject& root = e.CreateGameObject(figure.name, parent);
+  root.GetTransform().SetLocalPosition(figure.position);
+  root.GetTransform().SetLocalEulerAngles(figure.rotation);
+  std::map<std::string, engine::Transform*> parts;
+  for (const FigurePart& part : figure.parts) {
+    engine::Transform* under = part.parent.empty() ? &root.GetTransform() : parts.at(part.parent);
+    engine::GameObject& object = e.CreateGameObject(part.name, under);
+    object.GetTransform().SetLocalPosition(part.position);
+    object.GetTransform().SetLocalEulerAngles(part.rotation);
+    if (!part.shape.empty()) {
+      auto* renderer = object.AddComponent<engine::MeshRenderer>();
+      renderer->SetMesh(MeshOf(part));
+      renderer->SetSharedMaterial(MakeSolidMaterial(part.look, figure.name + " " + part.name));
+    }
+    parts[part.name] = &object.GetTransform();
+  }
+  root.AddComponent<engine::Animator>()->SetController(MakeController(figure));
+  return root;
+}
+
+}  // namespace content
