@@ -10,7 +10,8 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Per thread: engines on different threads never see each other (engine_state.hpp).
+thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr int kMaxTearDownPasses = 4;
 }  // namespace
@@ -36,6 +37,10 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  // Destruction hooks reach their engine as the current one, even when another engine was made
+  // after this one.
+  Engine* const outer = g_current;
+  g_current = this;
   TearDown(*_activeScene);
   TearDown(*_persistentScene);
   _components.clear();
@@ -44,7 +49,10 @@ Engine::~Engine() {
   _routines.reset();
   _delayedCalls.reset();
   _detachedScenes.clear();
-  g_current = _previous;
+  while (!_layerStates.empty()) {
+    _layerStates.pop_back();
+  }
+  g_current = outer == this ? _previous : outer;
 }
 
 Engine& Engine::Current() {

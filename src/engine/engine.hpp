@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/engine_state.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
 #include "engine/random.hpp"
@@ -36,8 +37,9 @@ struct EngineOptions {
   uint64_t seed = 0x5EED;
 };
 
-// The stand-in game engine. One is current at a time; game code reaches it through the static
-// views (Time, Random, Prefs, Resources) and the find helpers.
+// The stand-in game engine. One is current at a time on each thread; game code reaches it
+// through the static views (Time, Random, Prefs, Resources) and the find helpers. Where each
+// piece of state lives: engine_state.hpp.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -59,6 +61,23 @@ class Engine {
   InputState& GetInput() { return _input; }
   RoutineScheduler& GetRoutines() { return *_routines; }
   DelayedCallScheduler& GetDelayedCalls() { return *_delayedCalls; }
+  // The render registries and the current template store (engine_state.hpp).
+  EngineState& State() { return _state; }
+
+  // One object of type T for this engine, made as T(engine) on first use and destroyed with the
+  // engine after its scenes, newest first. The layers above keep their per-engine state here.
+  template <class T>
+  T& LayerState() {
+    const void* key = &kLayerKey<T>;
+    for (const LayerEntry& entry : _layerStates) {
+      if (entry.key == key) {
+        return *static_cast<T*>(entry.object.get());
+      }
+    }
+    _layerStates.push_back(
+        LayerEntry{key, LayerObject(new T(*this), [](void* p) { delete static_cast<T*>(p); })});
+    return *static_cast<T*>(_layerStates.back().object.get());
+  }
 
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
@@ -125,6 +144,16 @@ class Engine {
   template <class F>
   void Guard(Component& component, const char* hook, F&& call);
 
+  template <class T>
+  static constexpr char kLayerKey = 0;
+  using LayerObject = std::unique_ptr<void, void (*)(void*)>;
+  struct LayerEntry {
+    const void* key;
+    LayerObject object;
+  };
+
+  EngineState _state;
+  std::vector<LayerEntry> _layerStates;
   TimeState _time;
   RandomGenerator _random;
   std::unique_ptr<SettingsStore> _store;

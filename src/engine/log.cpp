@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-LogCapture* g_capture = nullptr;
-LogLevel g_printLevel = LogLevel::Info;
+// Per thread, so engines on different threads never capture each other's messages.
+thread_local LogCapture* g_capture = nullptr;
+thread_local LogLevel g_printLevel = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
   switch (level) {

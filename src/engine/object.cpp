@@ -16,8 +16,10 @@ struct Registry {
   std::vector<uint32_t> freeSlots;
 };
 
+// Per thread, not per engine: a handle kept past its engine must read as none rather than name an
+// object of a later engine (engine_state.hpp).
 Registry& GetRegistry() {
-  static Registry registry;
+  static thread_local Registry registry;
   return registry;
 }
 

@@ -5,30 +5,29 @@
 #include "engine/engine.hpp"
 
 namespace engine {
-namespace {
-TemplateStore* g_current = nullptr;
-}  // namespace
-
 TemplateStore::TemplateStore(Engine& engine, const std::string& sceneName)
-    : _engine(engine), _scene(&engine.CreateDetachedScene(sceneName)), _previous(g_current) {
-  g_current = this;
+    : _engine(engine),
+      _scene(&engine.CreateDetachedScene(sceneName)),
+      _previous(engine.State().templates) {
+  engine.State().templates = this;
 }
 
 TemplateStore::~TemplateStore() {
-  if (g_current == this) {
-    g_current = _previous;
+  if (_engine.State().templates == this) {
+    _engine.State().templates = _previous;
   }
 }
 
 TemplateStore& TemplateStore::Current() {
-  if (g_current == nullptr) {
+  TemplateStore* current = Engine::HasCurrent() ? Engine::Current().State().templates : nullptr;
+  if (current == nullptr) {
     throw std::logic_error("no template store is current");
   }
-  return *g_current;
+  return *current;
 }
 
 bool TemplateStore::HasCurrent() {
-  return g_current != nullptr;
+  return Engine::HasCurrent() && Engine::Current().State().templates != nullptr;
 }
 
 GameObject& TemplateStore::CreateObject(const std::string& name, GameObject* parent) {

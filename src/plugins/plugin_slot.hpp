@@ -5,12 +5,13 @@
 
 namespace plugins {
 
-// The one installed implementation of a plugin interface I. Until the app
+// The one installed implementation of a plugin interface I, for the thread. Until the app
 // installs one (the desktop stand-in, a browser one, a test double), Get answers with I's own
 // fallback, made by I::MakeFallback() on first use, which keeps everything in memory.
 //
-// Plugins outlive engines and scene loads, as the platform's do. The slot is one per thread, so
-// engines that run side by side on worker threads (balancing) never share one.
+// Plugins outlive engines and scene loads. They are per thread, like every engine's state
+// (engine_state.hpp): an engine run on a thread of its own (a balancing tool's) gets the
+// in-memory fallbacks unless that thread installs its own.
 template <class I>
 class PluginSlot {
  public:

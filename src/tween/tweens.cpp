@@ -13,23 +13,16 @@ namespace {
 
 // Managers by id (id = position + 1). Ids are never reused, so a handle kept past its engine
 // reads as dead instead of reaching into a newer manager.
+// Per thread (engine_state.hpp); each manager itself is its engine's layer state.
 std::vector<Tweens*>& Managers() {
-  static std::vector<Tweens*> managers;
+  static thread_local std::vector<Tweens*> managers;
   return managers;
 }
 
 }  // namespace
 
 Tweens& Tweens::Of(engine::Engine& engine) {
-  for (Tweens* tweens : Managers()) {
-    if (tweens != nullptr && &tweens->_engine == &engine) {
-      return *tweens;
-    }
-  }
-  // The engine's frame step owns the manager, so it goes when the engine goes.
-  std::shared_ptr<Tweens> owner(new Tweens(engine));
-  engine.AddPhaseHandler(engine::FramePhase::Tweens, [owner] { owner->Step(); });
-  return *owner;
+  return engine.LayerState<Tweens>();
 }
 
 Tweens& Tweens::Current() {
@@ -45,6 +38,9 @@ Tweens::Tweens(engine::Engine& engine) : _engine(engine) {
   Managers().push_back(this);
   _id = static_cast<uint32_t>(Managers().size());
   _active.reserve(64);
+  // The engine owns this manager and drops its frame steps only after it, so the step never
+  // outlives it.
+  engine.AddPhaseHandler(engine::FramePhase::Tweens, [this] { Step(); });
 }
 
 Tweens::~Tweens() {

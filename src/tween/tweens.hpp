@@ -101,6 +101,7 @@ class Tweens {
   Ease DefaultEase() const { return _defaultEase; }
 
  private:
+  friend class engine::Engine;
   friend class HandleBase;
   friend class Sequence;
 

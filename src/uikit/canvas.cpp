@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "uikit/canvas_group.hpp"
 #include "uikit/label.hpp"
 #include "uikit/picture.hpp"
 #include "uikit/rect_transform.hpp"
+#include "uikit/uikit_state.hpp"
 
 namespace uikit {
 namespace {
 
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  return UikitState::Current().canvases;
 }
 
 void Sort() {
@@ -24,6 +25,10 @@ void Sort() {
 }
 
 }  // namespace
+
+UikitState& UikitState::Current() {
+  return engine::Engine::Current().LayerState<UikitState>();
+}
 
 const std::vector<Canvas*>& Canvas::AllCanvases() {
   return Registry();

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "uikit/uikit_state.hpp"
+
 namespace uikit {
 namespace {
 
 std::vector<WorldLabel*>& Registry() {
-  static std::vector<WorldLabel*> labels;
-  return labels;
+  return UikitState::Current().worldLabels;
 }
 
 }  // namespace

@@ -4,17 +4,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 
 namespace engine {
 namespace {
 std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras = [] {
-    std::vector<Camera*> list;
-    list.reserve(16);
-    return list;
-  }();
-  return cameras;
+  return Engine::Current().State().cameras;
 }
 }  // namespace
 

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 
 namespace engine {
 namespace {
 std::vector<Light*>& Registry() {
-  static std::vector<Light*> lights = [] {
-    std::vector<Light*> list;
-    list.reserve(64);
-    return list;
-  }();
-  return lights;
+  return Engine::Current().State().lights;
 }
 }  // namespace
 

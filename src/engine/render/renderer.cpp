@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/camera.hpp"
 
 namespace engine {
 namespace {
 std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> renderers = [] {
-    std::vector<Renderer*> list;
-    list.reserve(4096);
-    return list;
-  }();
-  return renderers;
+  return Engine::Current().State().renderers;
 }
 const std::shared_ptr<Material> kNoMaterial;
 }  // namespace

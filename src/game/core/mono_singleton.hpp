@@ -53,5 +53,6 @@ class MonoSingleton : public engine::Component {
   }
 
  private:
-  static inline engine::Ref<T> s_Instance;
+  // Per thread, like every engine's state (engine_state.hpp).
+  static inline thread_local engine::Ref<T> s_Instance;
 };

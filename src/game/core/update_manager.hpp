@@ -9,10 +9,11 @@ class UpdateManager : public MonoSingleton<UpdateManager> {
  public:
   using MonoSingleton::MonoSingleton;
 
-  static inline engine::Event<> UpdateThis;
-  static inline engine::Event<> FixedUpdateThis;
-  static inline engine::Event<> LateUpdateThis;
-  static inline bool _onScene = false;
+  // Static as the design has them; thread_local so engines on other threads never meet them.
+  static inline thread_local engine::Event<> UpdateThis;
+  static inline thread_local engine::Event<> FixedUpdateThis;
+  static inline thread_local engine::Event<> LateUpdateThis;
+  static inline thread_local bool _onScene = false;
 
   void Reset();
   // Nothing in the game calls it; kept for scenes built without a dispatcher.

@@ -17,9 +17,10 @@ class ControlManager : public MonoSingleton<ControlManager> {
   // Least speed along an axis, in pixels per second, that counts as a swipe (touch step only).
   static constexpr float SensetiveSwipeDelta = 450.0f;
 
-  static inline engine::Event<ControlAction> IsSwipe;
-  static inline engine::Event<glm::vec2, bool> IsTouch;
-  static inline engine::Event<glm::vec2> IsMove;
+  // Static as the design has them; thread_local so engines on other threads never meet them.
+  static inline thread_local engine::Event<ControlAction> IsSwipe;
+  static inline thread_local engine::Event<glm::vec2, bool> IsTouch;
+  static inline thread_local engine::Event<glm::vec2> IsMove;
 
   // Master switch: nothing is read or raised while it is false.
   bool Enable = false;

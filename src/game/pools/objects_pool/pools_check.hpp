@@ -23,7 +23,7 @@ class PoolsCheck : public engine::Component {
   engine::Component* CloneInto(engine::GameObject& target) const override;
 
  private:
-  static inline bool _isAdd = false;
+  static inline thread_local bool _isAdd = false;
 };
 
 }  // namespace Game

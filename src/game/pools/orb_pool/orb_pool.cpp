@@ -3,12 +3,12 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/pools/orb_pool/orb_pool_scene_object.hpp"
+#include "game/pools/orb_pool/orb_pool_state.hpp"
 
 namespace OrbPoolObject {
 
 CloneLinks& OrbPool::Links() {
-  static CloneLinks links;
-  return links;
+  return OrbPoolState::Current().links;
 }
 
 void OrbPool::LogNullTemplate() {

@@ -69,8 +69,9 @@ class OrbPoolClass {
   static size_t Count() { return cache().size(); }
 
  private:
+  // Static as the design has it; per thread, like every engine's state (engine_state.hpp).
   static std::vector<std::unique_ptr<T>>& cache() {
-    static std::vector<std::unique_ptr<T>> items;
+    static thread_local std::vector<std::unique_ptr<T>> items;
     return items;
   }
 };

@@ -5,22 +5,22 @@
 
 #include "engine/engine.hpp"
 #include "engine/instantiate.hpp"
+#include "game/pools/orb_pool/orb_pool_state.hpp"
 
 namespace OrbPoolObject {
 namespace {
 
 std::vector<OrbPoolSceneObject*>& EnabledPools() {
-  static std::vector<OrbPoolSceneObject*> pools = [] {
-    std::vector<OrbPoolSceneObject*> list;
-    list.reserve(64);
-    return list;
-  }();
-  return pools;
+  return OrbPoolState::Current().pools;
 }
 
 constexpr size_t kListRoom = 32;
 
 }  // namespace
+
+OrbPoolState& OrbPoolState::Current() {
+  return engine::Engine::Current().LayerState<OrbPoolState>();
+}
 
 const std::vector<OrbPoolSceneObject*>& OrbPoolSceneObject::Instances() {
   return EnabledPools();

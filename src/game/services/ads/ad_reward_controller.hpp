@@ -25,8 +25,8 @@ class AdRewardController : public MonoSingleton<AdRewardController>,
   // Rewarded; emptied after every result.
   engine::Event<bool> VideoCompleted;
   // The last connection state the watch saw, and the last readiness answer of isAvailableReward.
-  static inline bool InternetConnection = false;
-  static inline bool RewardAvailable = false;
+  static inline thread_local bool InternetConnection = false;
+  static inline thread_local bool RewardAvailable = false;
 
   void CheckConnection();
   engine::Routine checkInternetConnection();
