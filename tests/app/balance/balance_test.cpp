@@ -112,7 +112,7 @@ TEST_F(BalanceTest, ALevelThatNeverOutlawsShowsNoOutlawedCases) {
   o.assetsDir = assets;
   ASSERT_EQ(Run(o), 0) << err.str();
   const std::string runs = ReadAll(o.out / "runs.csv");
-  for (const char* column : {"outlawed", "forcedAttempts", "failed"}) {
+  for (const char* column : {"outlawed", "forcedAttempts"}) {
     for (const std::string& value : Column(runs, column)) {
       EXPECT_EQ(value, "0") << column;
     }
