@@ -58,11 +58,6 @@ JsonFile::JsonFile(std::filesystem::path file) : _name(file.string()) {
   Parse();
 }
 
-JsonFile::JsonFile(std::string name, std::string text)
-    : _name(std::move(name)), _text(std::move(text)) {
-  Parse();
-}
-
 void JsonFile::Parse() {
   try {
     _root = nlohmann::json::parse(_text);

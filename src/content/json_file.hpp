@@ -17,8 +17,6 @@ class JsonFile {
   // Throws for a file that cannot be read (missing, no permission, not a regular file, larger
   // than the size limit) and for a syntax error (with line and column).
   explicit JsonFile(std::filesystem::path file);
-  // The same for a text already in memory; name stands for the file in messages.
-  JsonFile(std::string name, std::string text);
 
   const nlohmann::json& Root() const { return _root; }
   const std::string& Name() const { return _name; }

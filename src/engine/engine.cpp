@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options)
     : _random(options.seed),
       _store(options.store ? std::move(options.store) : std::make_unique<MemorySettingsStore>()),
       _resources(std::move(options.resourcesRoot)),
+      _systemLanguage(options.systemLanguage),
       _routines(std::make_unique<RoutineScheduler>(*this)),
       _delayedCalls(std::make_unique<DelayedCallScheduler>(*this)),
       _activeScene(std::make_unique<Scene>("", true)),

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/device/system_language.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input_state.hpp"
+#include "engine/player_pause.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
@@ -19,6 +21,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class DelayedCallScheduler;
 class RoutineScheduler;
 
@@ -35,6 +38,7 @@ struct EngineOptions {
   std::unique_ptr<SettingsStore> store;  // a memory store when empty
   std::filesystem::path resourcesRoot;   // folder of text resources
   uint64_t seed = 0x5EED;
+  SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 // The stand-in game engine. One is current at a time on each thread; game code reaches it
@@ -78,6 +82,12 @@ class Engine {
         LayerEntry{key, LayerObject(new T(*this), [](void* p) { delete static_cast<T*>(p); })});
     return *static_cast<T*>(_layerStates.back().object.get());
   }
+  SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
+  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
+  // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
+  // removes it before it goes.
+  AudioOutput* GetAudioOutput() const { return _audioOutput; }
+  void SetAudioOutput(AudioOutput* output) { _audioOutput = output; }
 
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
@@ -120,6 +130,8 @@ class Engine {
   // Application focus: pause hooks on every live component.
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return _paused; }
+  // The player's pause (time scale and pause hooks); backends and the interface go through it.
+  PlayerPause& GetPause() { return _pause; }
 
   void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
 
@@ -159,6 +171,9 @@ class Engine {
   std::unique_ptr<SettingsStore> _store;
   ResourceStore _resources;
   InputState _input;
+  PlayerPause _pause{*this};
+  SystemLanguage _systemLanguage;
+  AudioOutput* _audioOutput = nullptr;
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;

@@ -44,18 +44,25 @@ void InputState::RollOver() {
     slot.touch.phase = TouchPhase::Stationary;
     slot.touch.deltaPosition = glm::vec2(0.0f);
     slot.touch.deltaTime = 0.0f;
+    if (slot.held) {
+      slot.held = false;
+      slot.reportedFrom = slot.touch.position;
+      slot.reported = true;
+      slot.touch.phase = slot.heldPhase;
+      if (slot.heldPhase != TouchPhase::Canceled) {
+        slot.touch.position = slot.heldPosition;
+        slot.touch.deltaPosition = slot.heldPosition - slot.reportedFrom;
+      }
+    }
     _touches[kept++] = slot;
   }
   _touchCount = kept;
 
-  // Held-back pointer events: moves go through, and one change of up or down per frame.
+  // Held-back pointer events, up to and including one change of up or down; what came after
+  // that change waits for the frame after.
   size_t applied = 0;
-  while (applied < _pointerQueued) {
-    const PointerEvent& event = _pointerQueue[applied];
-    if (event.kind != PointerEventKind::Move && _pointerChanged) {
-      break;
-    }
-    ApplyPointer(event);
+  while (applied < _pointerQueued && !_pointerChanged) {
+    ApplyPointer(_pointerQueue[applied]);
     ++applied;
   }
   std::copy(_pointerQueue.begin() + static_cast<std::ptrdiff_t>(applied),
@@ -66,10 +73,17 @@ void InputState::RollOver() {
 
 void InputState::WritePointer(PointerEvent event) {
   OpenFrame();
-  const bool mustWait =
-      _pointerQueued > 0 || (event.kind != PointerEventKind::Move && _pointerChanged);
+  // The frame of a press or a release shows the pointer where that happened: whatever follows
+  // it waits for the next frame.
+  const bool mustWait = _pointerQueued > 0 || _pointerChanged;
   if (!mustWait) {
     ApplyPointer(event);
+    return;
+  }
+  // Only the last of a run of moves matters; a fast mouse sends many between two frames.
+  if (event.kind == PointerEventKind::Move && _pointerQueued > 0 &&
+      _pointerQueue[_pointerQueued - 1].kind == PointerEventKind::Move) {
+    _pointerQueue[_pointerQueued - 1].position = event.position;
   } else if (_pointerQueued < _pointerQueue.size()) {
     _pointerQueue[_pointerQueued++] = event;
   }
@@ -134,6 +148,19 @@ void InputState::MarkReported(TouchSlot& slot) {
   }
 }
 
+bool InputState::HoldBack(TouchSlot& slot, TouchPhase phase, glm::vec2 position) {
+  if (!slot.held && !(slot.fresh && slot.touch.phase == TouchPhase::Began)) {
+    return false;
+  }
+  // An end stays an end; a later move of an ended touch changes nothing.
+  if (!slot.held || slot.heldPhase == TouchPhase::Moved) {
+    slot.heldPhase = phase;
+    slot.heldPosition = position;
+  }
+  slot.held = true;
+  return true;
+}
+
 InputState::TouchSlot* InputState::FindTouch(int32_t fingerId) {
   for (size_t i = 0; i < _touchCount; ++i) {
     if (_touches[i].touch.fingerId == fingerId) {
@@ -157,6 +184,7 @@ void InputState::BeginTouch(int32_t fingerId, glm::vec2 position) {
   slot->reportedFrom = position;
   slot->reported = true;
   slot->fresh = true;
+  slot->held = false;
 }
 
 void InputState::MoveTouch(int32_t fingerId, glm::vec2 position) {
@@ -165,10 +193,7 @@ void InputState::MoveTouch(int32_t fingerId, glm::vec2 position) {
   if (slot == nullptr) {
     return;
   }
-  if (slot->reported && slot->touch.phase == TouchPhase::Began) {
-    // Began and moved before anyone saw it: it begins where it is now.
-    slot->touch.position = position;
-    slot->reportedFrom = position;
+  if (HoldBack(*slot, TouchPhase::Moved, position)) {
     return;
   }
   MarkReported(*slot);
@@ -180,7 +205,7 @@ void InputState::MoveTouch(int32_t fingerId, glm::vec2 position) {
 void InputState::EndTouch(int32_t fingerId, glm::vec2 position) {
   OpenFrame();
   TouchSlot* slot = FindTouch(fingerId);
-  if (slot == nullptr) {
+  if (slot == nullptr || HoldBack(*slot, TouchPhase::Ended, position)) {
     return;
   }
   MarkReported(*slot);
@@ -192,7 +217,7 @@ void InputState::EndTouch(int32_t fingerId, glm::vec2 position) {
 void InputState::CancelTouch(int32_t fingerId) {
   OpenFrame();
   TouchSlot* slot = FindTouch(fingerId);
-  if (slot == nullptr) {
+  if (slot == nullptr || HoldBack(*slot, TouchPhase::Canceled, slot->touch.position)) {
     return;
   }
   MarkReported(*slot);

@@ -45,10 +45,11 @@ struct ScreenRect {
 // frame's "this frame" flags and turns its touches stationary (ended ones go). So a writer never
 // clears anything by hand, and a frame without events reads as one where nothing happened.
 //
-// The primary pointer changes between up and down at most once per frame: a release written in
-// the frame of its press (a quick tap between two frames) is held back, with the moves written
-// after it, to the next frame. Per-frame readers then see the press and the release each in a
-// frame of its own.
+// The primary pointer changes between up and down at most once per frame, and the frame of a
+// press or a release shows the pointer where that happened: what is written after it (moves, a
+// quick release) is held back to the next frame. Per-frame readers then see the press and the
+// release each in a frame of its own, and a swipe's whole way from press to release. A touch
+// likewise shows its beginning for a frame before its moves and its end.
 class InputState {
  public:
   static constexpr size_t kMaxTouches = 10;
@@ -102,6 +103,10 @@ class InputState {
     double lastReport = 0.0;
     bool reported = false;  // written for the coming frame
     bool fresh = false;     // began in the coming frame: no report before it
+    // A move or an end written in the frame the touch began, shown in the next frame.
+    bool held = false;
+    TouchPhase heldPhase = TouchPhase::Moved;
+    glm::vec2 heldPosition{0.0f};
   };
   using KeyBits = uint32_t;
   static_assert(static_cast<size_t>(KeyCode::Count) <= 32);
@@ -116,6 +121,8 @@ class InputState {
   void ApplyPointer(const PointerEvent& event);
   TouchSlot* FindTouch(int32_t fingerId);
   static void MarkReported(TouchSlot& slot);
+  // A report in the frame the touch began waits; true when it was held back.
+  static bool HoldBack(TouchSlot& slot, TouchPhase phase, glm::vec2 position);
 
   bool _open = false;  // something was written for the coming frame
 

@@ -6,18 +6,45 @@
 
 namespace engine {
 
-std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
-  // Resource paths stay inside the resources folder.
+namespace {
+
+// Resource paths stay inside the resources folder.
+bool IsInside(const std::string& path) {
   const std::filesystem::path relative(path);
   if (relative.is_absolute()) {
-    return std::nullopt;
+    return false;
   }
   for (const auto& part : relative) {
     if (part == "..") {
-      return std::nullopt;
+      return false;
     }
   }
-  for (const char* extension : {"", ".txt", ".csv", ".json"}) {
+  return true;
+}
+
+constexpr const char* kExtensions[] = {"", ".txt", ".csv", ".json"};
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResourceStore::FindFile(const std::string& path) const {
+  if (!IsInside(path)) {
+    return std::nullopt;
+  }
+  for (const char* extension : kExtensions) {
+    const std::filesystem::path candidate = _root / (path + extension);
+    std::error_code ec;
+    if (std::filesystem::exists(candidate, ec)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
+  if (!IsInside(path)) {
+    return std::nullopt;
+  }
+  for (const char* extension : kExtensions) {
     const std::filesystem::path candidate = _root / (path + extension);
     FileText read = ReadFileText(candidate);
     if (read.missing) {
@@ -34,6 +61,10 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   return Engine::Current().GetResources().LoadText(path);
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(const std::string& path) {
+  return Engine::Current().GetResources().FindFile(path);
 }
 
 }  // namespace engine

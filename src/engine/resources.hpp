@@ -14,6 +14,8 @@ class ResourceStore {
   const std::filesystem::path& Root() const { return _root; }
   void SetRoot(std::filesystem::path root) { _root = std::move(root); }
   std::optional<std::string> LoadText(const std::string& path) const;
+  // The file LoadText reads for path, for messages about its content.
+  std::optional<std::filesystem::path> FindFile(const std::string& path) const;
 
  private:
   std::filesystem::path _root;
@@ -22,6 +24,7 @@ class ResourceStore {
 class Resources {
  public:
   static std::optional<std::string> LoadText(const std::string& path);
+  static std::optional<std::filesystem::path> FindFile(const std::string& path);
 };
 
 }  // namespace engine

@@ -1,46 +1,15 @@
 #include "uikit/pointer_router.hpp"
 
-#include <memory>
-
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "uikit/graphic.hpp"
 #include "uikit/touch_input.hpp"
 
 namespace uikit {
-namespace {
-
-struct RouterSlot {
-  engine::Engine* engine;
-  PointerRouter* router;
-};
-
-std::vector<RouterSlot>& Routers() {
-  static std::vector<RouterSlot> routers;
-  return routers;
-}
-
-}  // namespace
 
 PointerRouter& PointerRouter::Of(engine::Engine& engine) {
-  for (const RouterSlot& slot : Routers()) {
-    if (slot.engine == &engine) {
-      return *slot.router;
-    }
-  }
-  // The engine's frame step owns the router, so it goes when the engine goes.
-  std::shared_ptr<PointerRouter> owner(new PointerRouter(engine), [](PointerRouter* router) {
-    auto& routers = Routers();
-    for (auto it = routers.begin(); it != routers.end(); ++it) {
-      if (it->router == router) {
-        routers.erase(it);
-        break;
-      }
-    }
-    delete router;
-  });
-  Routers().push_back(RouterSlot{&engine, owner.get()});
-  engine.AddPhaseHandler(engine::FramePhase::Routines, [owner] { owner->Step(); });
-  return *owner;
+  // The engine owns the router (its layer state), so it goes when the engine goes.
+  return engine.LayerState<PointerRouter>();
 }
 
 PointerRouter& PointerRouter::Current() {
@@ -49,6 +18,8 @@ PointerRouter& PointerRouter::Current() {
 
 PointerRouter::PointerRouter(engine::Engine& engine) : _engine(engine) {
   _hits.reserve(128);
+  // The engine drops its frame steps only after its layer states, so this never outlives us.
+  engine.AddPhaseHandler(engine::FramePhase::Routines, [this] { Step(); });
 }
 
 const UiHit* PointerRouter::TopHit(glm::vec2 position) {
@@ -95,23 +66,39 @@ bool PointerRouter::IsOverUi(glm::vec2 position) {
   return TopHit(position) != nullptr;
 }
 
+template <class F>
+void PointerRouter::Deliver(PointerHandler& receiver, F&& call) const {
+  engine::GameObject& object = receiver.GetGameObject();
+  call(receiver);
+  // By index: a handler may add components to its object.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    auto* other = dynamic_cast<PointerHandler*>(object.Components()[i].get());
+    if (other != nullptr && other != &receiver && other->IsAlive() && other->Enabled() &&
+        other->AcceptsPointer(_pressedInteractable)) {
+      call(*other);
+    }
+  }
+}
+
 void PointerRouter::Step() {
   const engine::InputState& input = _engine.GetInput();
   const PointerEventData data{input.PointerPosition()};
   if (input.PointerDown()) {
-    PointerHandler* handler = ReceiverAt(data.position);
+    const UiHit* hit = TopHit(data.position);
+    PointerHandler* handler = hit != nullptr ? HandlerOf(*hit) : nullptr;
     _pressed = handler;
+    _pressedInteractable = hit != nullptr && hit->interactable;
     if (handler != nullptr) {
-      handler->OnPointerDown(data);
+      Deliver(*handler, [&](PointerHandler& h) { h.OnPointerDown(data); });
     }
   }
   if (input.PointerUp()) {
     PointerHandler* pressed = _pressed.Get();
     _pressed = nullptr;
     if (pressed != nullptr) {
-      pressed->OnPointerUp(data);
+      Deliver(*pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
       if (pressed->IsAlive() && ReceiverAt(data.position) == pressed) {
-        pressed->OnPointerClick(data);
+        Deliver(*pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
       }
     }
   }

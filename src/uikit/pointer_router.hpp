@@ -14,7 +14,9 @@ namespace uikit {
 // Routes the primary pointer of each frame to the UI: a press goes to the topmost picture or
 // label that catches presses, on a canvas whose touch input is on, and from there to the
 // nearest receiver above it that accepts it; the release goes to the receiver that took the
-// press, and is a click when it happens over that receiver again.
+// press, and is a click when it happens over that receiver again. The other receivers on the
+// receiver's object that accept presses hear the same press, release and click after it (a
+// button's click sound and tap sit beside the button).
 //
 // One per engine, made on first use; it steps after the per-frame hooks, so the game's own
 // per-frame readers of the pointer see the same press in the same frame.
@@ -32,15 +34,20 @@ class PointerRouter {
   PointerHandler* Pressed() const { return _pressed.Get(); }
 
  private:
+  friend class engine::Engine;
   explicit PointerRouter(engine::Engine& engine);
   void Step();
   // The topmost hit at position, laying the canvases out for the current screen.
   const UiHit* TopHit(glm::vec2 position);
   static PointerHandler* HandlerOf(const UiHit& hit);
+  // Calls call on receiver, then on every other receiver of its object that accepts presses.
+  template <class F>
+  void Deliver(PointerHandler& receiver, F&& call) const;
 
   engine::Engine& _engine;
   std::vector<UiHit> _hits;
   engine::Ref<PointerHandler> _pressed;
+  bool _pressedInteractable = true;
 };
 
 }  // namespace uikit

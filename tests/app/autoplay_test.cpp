@@ -80,15 +80,18 @@ TEST_F(AutoplayTest, AcceptingEverythingFailsExactlyTheCasesWithOutlawedItems) {
   int outlawCases = 0;
   int summaries = 0;
   bool running = false;
+  bool waitingOutlaw = false;
   for (const auto& line : lines) {
     if (line["event"] == "LevelStarted" || line["event"] == "LevelFinished") {
       running = line["event"] == "LevelStarted";
     } else if (line["event"] == "AwaitPlayerDecision") {
-      // A case that reaches the scanner after the level's end waits there unjudged.
-      outlawCases += running && line["BoxType"] == "Outlaw" ? 1 : 0;
+      waitingOutlaw = line["BoxType"] == "Outlaw";
     } else if (line["event"] == "PlayerDecision") {
+      // Only decided cases are judged: one that reaches the scanner just before the level's end
+      // (within the player's reaction time) or after it waits there unjudged.
       EXPECT_EQ(line["allow"], true);
       EXPECT_TRUE(running) << "a decision after the level's end: " << line.dump();
+      outlawCases += waitingOutlaw ? 1 : 0;
     } else if (line["event"] == "LevelSummary") {
       ++summaries;
       EXPECT_EQ(line["failed"], outlawCases) << line.dump();

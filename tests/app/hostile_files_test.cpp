@@ -95,6 +95,10 @@ TEST_F(HostileFilesTest, AProgressFileThatIsAFifoIsReportedAndLeftAlone) {
 }
 
 TEST_F(HostileFilesTest, PermissionProblemsAreReportedAsSuchAndNothingIsOverwritten) {
+  // As the superuser the game runs as nobody, who must reach the build tree and its assets.
+  if (::geteuid() == 0 && Run("", true).exitCode != 0) {
+    GTEST_SKIP() << "the build tree is out of reach of user nobody here";
+  }
   const fs::path prefs = dir / "data" / "prefs.json";
   const std::string stored = "{\"CurrentLevel\": 4, \"Money\": 900}";
   std::ofstream(prefs) << stored;

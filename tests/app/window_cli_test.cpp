@@ -1,11 +1,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,92 @@ TEST_F(WindowCliTest, ScreenshotWritesTheLastFrameAtTheWindowSize) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(fs::exists(picture));
   EXPECT_EQ(PngSize(picture), (std::pair<uint32_t, uint32_t>{270, 480}));
+}
+
+// Started in the background with its standard output on a pipe, read line by line.
+class GameProcess {
+ public:
+  explicit GameProcess(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      return;
+    }
+    _pid = fork();
+    if (_pid == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      std::vector<char*> argv;
+      argv.push_back(const_cast<char*>(BELTSCAN_BINARY));
+      for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+      }
+      argv.push_back(nullptr);
+      execv(BELTSCAN_BINARY, argv.data());
+      _exit(127);
+    }
+    close(fds[1]);
+    _out = fdopen(fds[0], "r");
+  }
+  ~GameProcess() {
+    if (_out != nullptr) {
+      fclose(_out);
+    }
+    if (_pid > 0 && !_waited) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+  // The next line of its output; empty at its end.
+  std::string ReadLine() {
+    std::string line;
+    int c;
+    while (_out != nullptr && (c = fgetc(_out)) != EOF && c != '\n') {
+      line.push_back(static_cast<char>(c));
+    }
+    return line;
+  }
+  void Signal(int signal) { kill(_pid, signal); }
+  int Wait() {
+    int status = 0;
+    waitpid(_pid, &status, 0);
+    _waited = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t _pid = -1;
+  FILE* _out = nullptr;
+  bool _waited = false;
+};
+
+TEST_F(WindowCliTest, TerminatedWindowRunStoresProgressAndReportsItsFrames) {
+  GameProcess game({"--window", "270x480", "--stats", "--seed", "1", "--data-dir",
+                    (folder / "data").string()});
+  // The level has started in the window: the game is running its frames.
+  std::string line;
+  do {
+    line = game.ReadLine();
+  } while (!line.empty() && line.find("\"LevelStarted\"") == std::string::npos);
+  ASSERT_FALSE(line.empty()) << "the game ended before its level started";
+  game.Signal(SIGTERM);
+  std::string stats;
+  for (line = game.ReadLine(); !line.empty(); line = game.ReadLine()) {
+    if (line.find("\"WindowStats\"") != std::string::npos) {
+      stats = line;
+    }
+  }
+  EXPECT_EQ(game.Wait(), 0);
+  ASSERT_FALSE(stats.empty()) << "no WindowStats line";
+  EXPECT_EQ(stats.rfind("{\"event\":\"WindowStats\",\"frames\":", 0), 0u) << stats;
+  for (const char* key : {"\"seconds\":", "\"meanMs\":", "\"worstMs\":"}) {
+    EXPECT_NE(stats.find(key), std::string::npos) << key << " missing in " << stats;
+  }
+  const long frames = std::strtol(stats.c_str() + stats.find("\"frames\":") + 9, nullptr, 10);
+  EXPECT_GE(frames, 2);
+  EXPECT_TRUE(fs::exists(folder / "data" / "prefs.json"));
 }
 
 TEST_F(WindowCliTest, WithoutADisplayItSaysSoAndPointsAtHeadless) {

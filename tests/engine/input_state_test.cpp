@@ -33,22 +33,72 @@ TEST(InputStateTest, PointerFlagsLastOneFrameAndHeldLastsUntilRelease) {
   EXPECT_FALSE(engine::Input::PointerUp());
 }
 
-TEST(InputStateTest, ReleaseInThePressFrameIsSeenInTheNextFrame) {
+TEST(InputStateTest, PressFrameShowsWhereThePressHappenedAndTheReleaseFrameWhereItEnded) {
   engine::Engine engine;
   InputState& input = engine.GetInput();
+  input.MovePointer({90, 100});
   input.PressPointer({100, 100});
   input.MovePointer({150, 100});
+  input.MovePointer({180, 100});
   input.ReleasePointer({200, 100});
   input.MovePointer({210, 90});
   engine.Step(0.1f);
   EXPECT_TRUE(input.PointerDown());
   EXPECT_FALSE(input.PointerUp());
-  EXPECT_EQ(input.PointerPosition(), glm::vec2(150, 100));
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(100, 100));
 
   engine.Step(0.1f);
   EXPECT_FALSE(input.PointerDown());
   EXPECT_TRUE(input.PointerUp());
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(200, 100)) << "a release keeps its own position";
+
+  engine.Step(0.1f);
+  EXPECT_FALSE(input.PointerUp());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(210, 90));
+}
+
+TEST(InputStateTest, ManyMovesAfterAPressWaitWithoutCrowdingOutTheRelease) {
+  engine::Engine engine;
+  InputState& input = engine.GetInput();
+  input.PressPointer({10, 10});
+  for (int i = 1; i <= 100; ++i) {
+    input.MovePointer({10.0f + static_cast<float>(i), 10});
+  }
+  input.ReleasePointer({111, 10});
+  engine.Step(0.1f);
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(10, 10));
+  engine.Step(0.1f);
+  EXPECT_TRUE(input.PointerUp());
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(111, 10));
+}
+
+TEST(InputStateTest, TouchBeginsWhereItWentDownAndShowsItsMovesAndEndFromTheNextFrame) {
+  engine::Engine engine;
+  InputState& input = engine.GetInput();
+  input.BeginTouch(1, {100, 100});
+  input.MoveTouch(1, {140, 100});
+  input.MoveTouch(1, {170, 110});
+  input.BeginTouch(2, {300, 300});
+  input.EndTouch(2, {320, 300});
+  input.MoveTouch(2, {400, 300});  // after its end: changes nothing
+  engine.Step(0.25f);
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(100, 100));
+  EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
+
+  engine.Step(0.25f);
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(170, 110));
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(70, 10));
+  EXPECT_FLOAT_EQ(input.GetTouch(0).deltaTime, 0.25f);
+  EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_EQ(input.GetTouch(1).position, glm::vec2(320, 300));
+
+  engine.Step(0.25f);
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
 }
 
 TEST(InputStateTest, KeysGoDownForOneFrame) {

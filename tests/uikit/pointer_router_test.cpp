@@ -77,6 +77,20 @@ TEST_F(PointerRouterTest, TopmostPictureTakesThePressEvenWithoutAReceiver) {
   EXPECT_EQ(PointerRouter::Current().ReceiverAt(center), nullptr);
 }
 
+TEST_F(PointerRouterTest, ReceiversBesideTheButtonHearTheSamePressAndRelease) {
+  int clicks = 0;
+  Button* button = MakeButton("start", clicks);
+  auto* beside = button->GetGameObject().AddComponent<Recorder>();
+  Tap(center);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(beside->downs, 1);
+  EXPECT_EQ(beside->ups, 1);
+  // A button that does not react takes its neighbours with it.
+  button->SetInteractable(false);
+  Tap(center);
+  EXPECT_EQ(beside->downs, 1);
+}
+
 TEST_F(PointerRouterTest, GroupFlagsAndTouchInputDecideWhoHearsThePress) {
   int clicks = 0;
   engine::GameObject& window = Element("window", nullptr, {0.5f, 0.5f}, {600.0f, 600.0f});

@@ -49,6 +49,11 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, St
   const glm::vec2 end = center + glm::vec2(_swipeAccepts ? -reach : reach, 0.0f);
   switch (_gesture) {
     case Gesture::None:
+      // A level that ended in the middle of a swipe leaves no finger down for the next one,
+      // whose press would otherwise not count.
+      if (input.PointerHeld()) {
+        input.ReleasePointer(center);
+      }
       break;
     case Gesture::Due:
       if (engine::Time::Now() >= _swipeAt) {

@@ -2,7 +2,9 @@
 
 #include "plugins/analytics/local_analytics.hpp"
 #include "plugins/app_events/local_app_events.hpp"
+#include "plugins/browser/desktop_browser.hpp"
 #include "plugins/event_log/event_log.hpp"
+#include "plugins/haptics/desktop_haptics.hpp"
 #include "plugins/network/linux_network_state.hpp"
 #include "plugins/notifications/desktop_notifications.hpp"
 
@@ -14,6 +16,10 @@ DesktopPlugins::DesktopPlugins(const std::filesystem::path& dataFolder) {
       std::make_shared<plugins::LocalAnalytics>(log));
   _previousAppEvents = plugins::PluginSlot<plugins::IAppEvents>::Install(
       std::make_shared<plugins::LocalAppEvents>(log));
+  _previousHaptics =
+      plugins::PluginSlot<plugins::IHaptics>::Install(std::make_shared<plugins::DesktopHaptics>());
+  _previousBrowser = plugins::PluginSlot<plugins::ISystemBrowser>::Install(
+      std::make_shared<plugins::DesktopBrowser>());
   _adNetwork = std::make_shared<plugins::DesktopAdNetwork>();
   _previousAdNetwork = plugins::PluginSlot<plugins::IAdNetwork>::Install(_adNetwork);
   _previousNetworkState = plugins::PluginSlot<plugins::INetworkState>::Install(
@@ -25,6 +31,8 @@ DesktopPlugins::DesktopPlugins(const std::filesystem::path& dataFolder) {
 DesktopPlugins::~DesktopPlugins() {
   plugins::PluginSlot<plugins::IAnalytics>::Install(std::move(_previousAnalytics));
   plugins::PluginSlot<plugins::IAppEvents>::Install(std::move(_previousAppEvents));
+  plugins::PluginSlot<plugins::IHaptics>::Install(std::move(_previousHaptics));
+  plugins::PluginSlot<plugins::ISystemBrowser>::Install(std::move(_previousBrowser));
   plugins::PluginSlot<plugins::IAdNetwork>::Install(std::move(_previousAdNetwork));
   plugins::PluginSlot<plugins::INetworkState>::Install(std::move(_previousNetworkState));
   plugins::PluginSlot<plugins::ILocalNotifications>::Install(std::move(_previousNotifications));

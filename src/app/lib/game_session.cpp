@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
 #include "content/scene/actors_builder.hpp"
 #include "content/scene/actors_loader.hpp"
@@ -38,6 +39,8 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+  engineOptions.systemLanguage =
+      options.language ? *options.language : engine::LanguageFromEnvironment();
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
@@ -50,6 +53,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();
+        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }

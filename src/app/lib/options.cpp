@@ -53,6 +53,11 @@ std::string HelpText() {
          "  --policy P        with --autoplay: perfect (default), random or accept-all\n"
          "  --reaction S      with --autoplay: seconds before each swipe (default 0.25)\n"
          "  --quiet           print only one summary line per level\n"
+         "  --stats           window: at a clean exit print one JSON line of frames drawn,\n"
+         "                    seconds, mean and worst frame time\n"
+         "  --lang NAME       play in NAME (English, German, French, ...) whatever the\n"
+         "                    desktop's locale (LC_ALL, LC_MESSAGES, LANG) says\n"
+         "  --audio           headless: play sound too (the window always does)\n"
          "  --help            show this text\n"
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
@@ -120,6 +125,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--stats") {
+      o.stats = true;
+    } else if (arg == "--audio") {
+      o.audio = true;
+    } else if (arg == "--lang") {
+      const std::string* v = value("a language name");
+      if (v == nullptr) {
+        return std::nullopt;
+      }
+      o.language = engine::LanguageFromName(*v);
+      if (!o.language) {
+        error = "--lang: expected one of " + std::string(engine::LanguageNames()) + ", not \"" +
+                *v + "\"";
+        return std::nullopt;
+      }
     } else if (arg == "--levels") {
       const std::string* v = value("a number of levels");
       if (v == nullptr) {

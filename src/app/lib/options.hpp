@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/system_language.hpp"
+
 namespace app {
 
 struct Options {
@@ -35,6 +37,11 @@ struct Options {
   int32_t windowWidth = 540;
   int32_t windowHeight = 960;
   std::filesystem::path screenshot;
+  bool stats = false;  // the window's WindowStats line at a clean exit
+  // The language the game takes for the device's (default: from LC_ALL, LC_MESSAGES or LANG).
+  std::optional<engine::SystemLanguage> language;
+  // Headless runs are silent unless asked; the window always plays sound when there is a device.
+  bool audio = false;
 };
 
 // Parses the command line; on a bad option or value returns nothing and sets error.

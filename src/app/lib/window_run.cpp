@@ -1,10 +1,14 @@
 #include "app/lib/window_run.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/game_session.hpp"
 #include "app/lib/hud_writer.hpp"
+#include "app/lib/json_line.hpp"
+#include "app/lib/save_problem_notice.hpp"
+#include "app/lib/sound_output.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -12,7 +16,22 @@
 namespace app {
 namespace {
 constexpr float kScreenshotStep = 1.0f / 60.0f;
+
+// Rounded to a tenth of a millisecond: the line is for reading, not for repeating.
+float Tenths(double value) {
+  return static_cast<float>(std::round(value * 10.0) / 10.0);
 }
+
+std::string StatsLine(const sdl::WindowStats& stats) {
+  return JsonLine()
+      .Add("event", "WindowStats")
+      .Add("frames", stats.frames)
+      .Add("seconds", Tenths(stats.seconds))
+      .Add("meanMs", Tenths(stats.meanMs))
+      .Add("worstMs", Tenths(stats.worstMs))
+      .Text();
+}
+}  // namespace
 
 int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnostics) {
   const bool screenshot = !options.screenshot.empty();
@@ -41,9 +60,14 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
   const content::StageDescription& stage = session.Stage();
   backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
+  // Screenshots are pictures of a moment: no sound for them.
+  const SoundOutput sound(engine, !screenshot);
   HudWriter hud;
-  backend.SetOverlayWriter(
-      [&hud](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
+  SaveProblemNotice saveProblem;
+  backend.SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2 size) {
+    hud.Write(overlay, size);
+    saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+  });
 
   const int64_t frames = screenshot && options.frames == 0 ? 1 : options.frames;
   int code = 0;
@@ -64,8 +88,12 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
       break;
     }
   }
-  // Closing the window ends the run like a finished one: progress reaches the disk.
+  // Closing the window (SDL turns SIGINT and SIGTERM into the same close) ends the run like a
+  // finished one: progress reaches the disk.
   engine.Store().Flush();
+  if (options.stats) {
+    out << StatsLine(backend.Stats()) << '\n' << std::flush;
+  }
   return code;
 }
 

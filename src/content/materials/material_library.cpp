@@ -34,10 +34,14 @@ MaterialLibrary::MaterialLibrary() {
   deny->SetTextureScale("_MainTex", {2.0f, 2.0f});
   deny->SetRenderQueue(engine::Material::kTransparentQueue + 1);
   _materials.emplace_back("xray_deny", deny);
-  // The body keeps the outlawed colour; the ring around it is the highlight.
+  // After a wrong answer: the body keeps the outlawed look (solid, so nothing of the ring shows
+  // through it), and a bright ring of 4 pixels around the whole item marks it at a glance.
   auto outline = Make(engine::ShaderKind::Outline, "outline", {1.0f, 0.3f, 0.2f, 1.0f});
-  outline->SetColor("_OutlineColor", {1.0f, 0.85f, 0.1f, 1.0f});
-  outline->SetFloat("_OutlineWidth", 0.05f);
+  outline->SetTexture("_MainTex", ProceduralTextures::DenyHatch());
+  outline->SetTextureScale("_MainTex", {2.0f, 2.0f});
+  outline->SetRenderQueue(engine::Material::kTransparentQueue + 1);
+  outline->SetColor("_OutlineColor", {1.0f, 0.92f, 0.15f, 1.0f});
+  outline->SetFloat("_OutlineWidth", 4.0f);
   _materials.emplace_back("outline", outline);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
+#include "game/actors/material_property_block.hpp"
+#include "game/actors/rotate_animator.hpp"
 
 namespace content {
 namespace {
@@ -46,8 +48,13 @@ std::shared_ptr<const engine::AnimatorController> MakeController(const FigureDes
 
 std::shared_ptr<engine::Material> MakeSolidMaterial(const StageLook& look,
                                                     const std::string& name) {
-  auto material = std::make_shared<engine::Material>(
-      look.shader == "unlit" ? engine::ShaderKind::Unlit : engine::ShaderKind::Standard, name);
+  engine::ShaderKind shader = engine::ShaderKind::Standard;
+  if (look.shader == "unlit") {
+    shader = engine::ShaderKind::Unlit;
+  } else if (look.shader == "transparent") {
+    shader = engine::ShaderKind::Transparent;
+  }
+  auto material = std::make_shared<engine::Material>(shader, name);
   material->SetColor(look.color);
   material->SetColor("_EmissionColor", look.emission);
   material->SetFloat("_Metallic", look.metallic);
@@ -55,24 +62,43 @@ std::shared_ptr<engine::Material> MakeSolidMaterial(const StageLook& look,
   return material;
 }
 
-engine::GameObject& BuildFigure(engine::Engine& e, const FigureDescription& figure,
-                                engine::Transform* parent) {
-  engine::GameObject& root = e.CreateGameObject(figure.name, parent);
-  root.GetTransform().SetLocalPosition(figure.position);
-  root.GetTransform().SetLocalEulerAngles(figure.rotation);
-  std::map<std::string, engine::Transform*> parts;
-  for (const FigurePart& part : figure.parts) {
-    engine::Transform* under = part.parent.empty() ? &root.GetTransform() : parts.at(part.parent);
+void BuildParts(engine::Engine& e, const std::vector<FigurePart>& parts, engine::Transform& root,
+                const std::string& prefix, std::shared_ptr<engine::Material> universal) {
+  std::map<std::string, engine::Transform*> built;
+  for (const FigurePart& part : parts) {
+    engine::Transform* under = part.parent.empty() ? &root : built.at(part.parent);
     engine::GameObject& object = e.CreateGameObject(part.name, under);
     object.GetTransform().SetLocalPosition(part.position);
     object.GetTransform().SetLocalEulerAngles(part.rotation);
     if (!part.shape.empty()) {
       auto* renderer = object.AddComponent<engine::MeshRenderer>();
       renderer->SetMesh(MeshOf(part));
-      renderer->SetSharedMaterial(MakeSolidMaterial(part.look, figure.name + " " + part.name));
+      if (part.blockColor) {
+        if (!universal) {
+          universal = MakeSolidMaterial(StageLook{}, prefix + " universal");
+        }
+        renderer->SetSharedMaterial(universal);
+        object.AddComponent<Game::MaterialPropertyBlock>()->Materials = {
+            Game::MaterialBlock{*part.blockColor, part.blockMetallic}};
+      } else {
+        renderer->SetSharedMaterial(MakeSolidMaterial(part.look, prefix + " " + part.name));
+      }
     }
-    parts[part.name] = &object.GetTransform();
+    if (part.spin != glm::vec3(0.0f)) {
+      auto* rotator = object.AddComponent<Game::RotateAnimator>();
+      rotator->cashedTransform = &object;
+      rotator->speed = part.spin;
+    }
+    built[part.name] = &object.GetTransform();
   }
+}
+
+engine::GameObject& BuildFigure(engine::Engine& e, const FigureDescription& figure,
+                                engine::Transform* parent) {
+  engine::GameObject& root = e.CreateGameObject(figure.name, parent);
+  root.GetTransform().SetLocalPosition(figure.position);
+  root.GetTransform().SetLocalEulerAngles(figure.rotation);
+  BuildParts(e, figure.parts, root.GetTransform(), figure.name, nullptr);
   root.AddComponent<engine::Animator>()->SetController(MakeController(figure));
   return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct FigurePart {
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};
   StageLook look;
+  // Coloured through a property override of one white material that such parts share, instead
+  // of a material of its own.
+  std::optional<glm::vec4> blockColor;
+  float blockMetallic = 0.0f;
+  // Degrees per second about the world axes; zero for a part that stands still.
+  glm::vec3 spin{0.0f};
 };
 
 // An animator state: a clip (none holds the pose), the state it goes to when the clip ends

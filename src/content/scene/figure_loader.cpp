@@ -38,6 +38,9 @@ glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, 
 
 FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at,
+              {"name", "parent", "shape", "size", "position", "rotation", "shader", "color",
+               "emission", "metallic", "gloss", "block", "spin"});
   FigurePart part;
   part.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
   part.parent = StringOr(f, object, at, "parent");
@@ -52,6 +55,14 @@ FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at)
   part.position = Vec3Or(f, object, at, "position", part.position);
   part.rotation = Vec3Or(f, object, at, "rotation", part.rotation);
   part.look = ReadSolidLook(f, object, at);
+  if (f.HasField(object, "block")) {
+    const std::string blockAt = JsonFile::Join(at, "block");
+    const json& block = f.Object(object["block"], blockAt);
+    f.OnlyKnown(block, blockAt, {"color", "metallic"});
+    part.blockColor = ColorOr(f, block, blockAt, "color", glm::vec4(1.0f));
+    part.blockMetallic = FloatOr(f, block, blockAt, "metallic", 0.0f);
+  }
+  part.spin = Vec3Or(f, object, at, "spin", part.spin);
   return part;
 }
 
@@ -75,6 +86,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     const JsonFile& f, const json& value, const std::string& at, const std::string& name,
     const std::map<std::string, std::string>& partPaths) {
   const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at, {"length", "loop", "curves", "events"});
   const float length = f.Float(f.Field(object, at, "length"), JsonFile::Join(at, "length"));
   if (length <= 0.0f) {
     f.Fail(JsonFile::Join(at, "length"), "expected a length above 0");
@@ -88,6 +100,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     for (size_t i = 0; i < curves.size(); ++i) {
       const std::string curveAt = JsonFile::Index(curvesAt, i);
       const json& c = f.Object(curves[i], curveAt);
+      f.OnlyKnown(c, curveAt, {"part", "property", "keys"});
       engine::TransformCurve curve;
       const std::string part = f.String(f.Field(c, curveAt, "part"), curveAt + ".part");
       auto found = partPaths.find(part);
@@ -120,6 +133,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
     for (size_t i = 0; i < events.size(); ++i) {
       const std::string eventAt = JsonFile::Index(eventsAt, i);
       const json& e = f.Object(events[i], eventAt);
+      f.OnlyKnown(e, eventAt, {"time", "function", "int", "float", "string"});
       engine::AnimationEvent event;
       event.time = f.Float(f.Field(e, eventAt, "time"), eventAt + ".time");
       if (event.time < 0.0f || event.time > length) {
@@ -139,32 +153,13 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
 
 }  // namespace
 
-StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string& at) {
-  StageLook look;
-  look.shader = f.HasField(object, "shader") ? StringOr(f, object, at, "shader") : look.shader;
-  if (look.shader != "standard" && look.shader != "unlit") {
-    f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\" or \"unlit\"");
-  }
-  look.color = ColorOr(f, object, at, "color", look.color);
-  look.emission = ColorOr(f, object, at, "emission", look.emission);
-  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
-  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
-  return look;
-}
-
-FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::string& at) {
-  const json& object = f.Object(value, at);
-  FigureDescription figure;
-  figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
-  figure.position = Vec3Or(f, object, at, "position", figure.position);
-  figure.rotation = Vec3Or(f, object, at, "rotation", figure.rotation);
-
-  // Each part's path from the figure's root, as the clips' curves address it.
+std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const std::string& at,
+                                  std::map<std::string, std::string>* paths) {
   std::map<std::string, std::string> partPaths;
-  const std::string partsAt = JsonFile::Join(at, "parts");
-  const json& parts = f.Array(f.Field(object, at, "parts"), partsAt);
+  std::vector<FigurePart> result;
+  const json& parts = f.Array(value, at);
   for (size_t i = 0; i < parts.size(); ++i) {
-    const std::string partAt = JsonFile::Index(partsAt, i);
+    const std::string partAt = JsonFile::Index(at, i);
     FigurePart part = ReadPart(f, parts[i], partAt);
     if (partPaths.count(part.name) != 0) {
       f.Fail(partAt + ".name", "a part named \"" + part.name + "\" comes earlier");
@@ -181,8 +176,38 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
       path = parent->second + "/" + part.name;
     }
     partPaths[part.name] = path;
-    figure.parts.push_back(std::move(part));
+    result.push_back(std::move(part));
   }
+  if (paths != nullptr) {
+    *paths = std::move(partPaths);
+  }
+  return result;
+}
+
+StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string& at) {
+  StageLook look;
+  look.shader = f.HasField(object, "shader") ? StringOr(f, object, at, "shader") : look.shader;
+  if (look.shader != "standard" && look.shader != "unlit" && look.shader != "transparent") {
+    f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\", \"unlit\" or \"transparent\"");
+  }
+  look.color = ColorOr(f, object, at, "color", look.color);
+  look.emission = ColorOr(f, object, at, "emission", look.emission);
+  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
+  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
+  return look;
+}
+
+FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::string& at) {
+  const json& object = f.Object(value, at);
+  f.OnlyKnown(object, at, {"name", "position", "rotation", "parts", "states"});
+  FigureDescription figure;
+  figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
+  figure.position = Vec3Or(f, object, at, "position", figure.position);
+  figure.rotation = Vec3Or(f, object, at, "rotation", figure.rotation);
+
+  std::map<std::string, std::string> partPaths;
+  figure.parts =
+      ReadParts(f, f.Field(object, at, "parts"), JsonFile::Join(at, "parts"), &partPaths);
 
   const std::string statesAt = JsonFile::Join(at, "states");
   const json& states = f.Array(f.Field(object, at, "states"), statesAt);
@@ -192,6 +217,7 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
   for (size_t i = 0; i < states.size(); ++i) {
     const std::string stateAt = JsonFile::Index(statesAt, i);
     const json& s = f.Object(states[i], stateAt);
+    f.OnlyKnown(s, stateAt, {"name", "clip", "then", "trigger", "from"});
     FigureState state;
     state.name = f.String(f.Field(s, stateAt, "name"), stateAt + ".name");
     if (f.HasField(s, "clip")) {

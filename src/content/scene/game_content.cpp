@@ -1,10 +1,13 @@
 #include "content/scene/game_content.hpp"
 
+#include "content/audio/interface_sounds.hpp"
+#include "content/localization_check.hpp"
 #include "content/materials/hint_pictures.hpp"
 #include "content/materials/material_library.hpp"
 #include "content/models/model_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
 #include "engine/template_store.hpp"
+#include "plugins/analytics/analytics_host.hpp"
 
 namespace content {
 
@@ -13,6 +16,7 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.templates = std::make_shared<engine::TemplateStore>(engine);
   content.models = std::make_shared<ModelLoader>(*content.templates);
   content.models->LoadFolder(assetsFolder / "models");
+  plugins::RegisterAnalyticsHostTemplate(*content.templates);
   content.materials = std::make_shared<MaterialLibrary>();
   content.pictures = std::make_shared<HintPictures>(*content.models);
   AssetLookup lookup;
@@ -21,6 +25,9 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
   content.conveyor = LoadConveyorLayout(assetsFolder / "scene" / kGameSceneFile);
+  content.links = LoadAppLinks(assetsFolder / "config" / kAppLinksFile);
+  CheckDefaultLocalization(assetsFolder / "Resources");
+  content.sounds = MakeInterfaceSounds();
   return content;
 }
 

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "content/config/app_links_loader.hpp"
+#include "engine/audio/audio_clip.hpp"
 
 #include "content/config/configuration.hpp"
 #include "content/scene/conveyor_layout.hpp"
@@ -27,6 +31,9 @@ struct GameContent {
   std::shared_ptr<ModelLoader> models;
   std::shared_ptr<MaterialLibrary> materials;
   std::shared_ptr<HintPictures> pictures;
+  AppLinks links;
+  // In the slots of SoundsList.
+  std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
 };
 
 // File of the game scene inside the scene folder.

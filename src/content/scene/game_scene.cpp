@@ -1,6 +1,8 @@
 #include "content/scene/game_scene.hpp"
 
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/settings_panel_builder.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "game/cases/box_factory.hpp"
 #include "game/cases/box_items_factory.hpp"
 #include "game/config/settings.hpp"
@@ -14,10 +16,28 @@
 #include "game/match/swipe_controller.hpp"
 #include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
+#include "game/services/localization/local_text.hpp"
 #include "game/services/notifications/push_notification.hpp"
+#include "game/services/settings/setting_manager.hpp"
+#include "game/services/settings/sound_controller.hpp"
 #include "game/ui/ui_level_results.hpp"
 
 namespace content {
+namespace {
+
+void BuildAppServices(engine::Engine& e, const GameContent& content) {
+  // The language is chosen once per run and its table kept across loads.
+  LocalText::Instance();
+  e.CreateGameObject("SettingManager").AddComponent<SettingManager>()->PrivacyPolicyUrl =
+      content.links.privacyPolicy;
+  auto& sound = e.CreateGameObject("SoundController");
+  auto* controller = sound.AddComponent<SoundController>();
+  controller->AudioSourceSound = sound.AddComponent<engine::AudioSource>();
+  controller->Sounds = content.sounds;
+  BuildSettingsPanel(e, nullptr);
+}
+
+}  // namespace
 
 void RegisterGameScene(engine::Engine& engine, GameContent content,
                        std::function<void(engine::Engine&)> extra) {
@@ -40,6 +60,7 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     // Made in the first scene of a run only; it keeps itself across loads.
     PushNotification::Instance();
     e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
+    BuildAppServices(e, content);
     if (extra) {
       extra(e);
     }

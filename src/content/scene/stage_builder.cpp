@@ -89,8 +89,7 @@ void BuildCameras(engine::Engine& e, const StageDescription& stage) {
   xRay->SetCullingMask(engine::Layers::MaskOf(xRayLayer));
   // Nothing shows until the first late step has placed the screen.
   xRay->SetScreenRect(glm::vec4(0.0f));
-  xRayObject.AddComponent<XRayScreen>()->Init(stage.xRay.screen, stage.xRay.focus,
-                                              stage.xRay.height, stage.xRay.fieldOfView);
+  xRayObject.AddComponent<XRayScreen>()->Init(stage.xRay);
 }
 
 void BuildLights(engine::Engine& e, const StageDescription& stage) {

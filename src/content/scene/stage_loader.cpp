@@ -188,7 +188,7 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
 
   const json& xRay = f.Object(f.Field(root, "", "xRayScreen"), "xRayScreen");
   f.OnlyKnown(xRay, "xRayScreen",
-              {"center", "size", "focus", "height", "fieldOfView", "background"});
+              {"center", "size", "focus", "height", "view", "panel", "background"});
   stage.xRay.screen =
       engine::Bounds(f.Vec3(f.Field(xRay, "xRayScreen", "center"), "xRayScreen.center"),
                      f.Vec3(f.Field(xRay, "xRayScreen", "size"), "xRayScreen.size"));
@@ -206,9 +206,23 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
   if (stage.xRay.height <= 0.0f) {
     f.Fail("xRayScreen.height", "expected a height above the focus (greater than 0)");
   }
-  stage.xRay.fieldOfView = FloatOr(f, xRay, "xRayScreen", "fieldOfView", stage.xRay.fieldOfView);
-  if (!(stage.xRay.fieldOfView > 1.0f && stage.xRay.fieldOfView < 170.0f)) {
-    f.Fail("xRayScreen.fieldOfView", "expected degrees between 1 and 170");
+  stage.xRay.view = f.Vec2(f.Field(xRay, "xRayScreen", "view"), "xRayScreen.view");
+  if (!(stage.xRay.view.x > 0.0f && stage.xRay.view.y > 0.0f)) {
+    f.Fail("xRayScreen.view", "expected a width and a depth above 0");
+  }
+  const json& panel = f.Object(f.Field(xRay, "xRayScreen", "panel"), "xRayScreen.panel");
+  f.OnlyKnown(panel, "xRayScreen.panel", {"center", "maxSize"});
+  stage.xRay.panelCenter =
+      f.Vec2(f.Field(panel, "xRayScreen.panel", "center"), "xRayScreen.panel.center");
+  stage.xRay.panelMaxSize =
+      f.Vec2(f.Field(panel, "xRayScreen.panel", "maxSize"), "xRayScreen.panel.maxSize");
+  const glm::vec2 c = stage.xRay.panelCenter;
+  const glm::vec2 m = stage.xRay.panelMaxSize;
+  if (!(c.x >= 0.0f && c.x <= 1.0f && c.y >= 0.0f && c.y <= 1.0f)) {
+    f.Fail("xRayScreen.panel.center", "expected shares of the screen from 0 to 1");
+  }
+  if (!(m.x > 0.0f && m.x <= 1.0f && m.y > 0.0f && m.y <= 1.0f)) {
+    f.Fail("xRayScreen.panel.maxSize", "expected shares of the screen above 0, at most 1");
   }
 
   const json& lights = f.Array(f.Field(root, "", "lights"), "lights");

@@ -1,52 +1,47 @@
 #include "content/scene/xray_screen.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.hpp"
+#include "engine/input.hpp"
 #include "engine/render/camera.hpp"
 
 namespace content {
 
-void XRayScreen::Init(const engine::Bounds& screen, const glm::vec3& focus, float height,
-                      float fieldOfView) {
-  _screen = screen;
-  _fieldOfView = fieldOfView;
+void XRayScreen::Init(const StageXRay& xRay) {
+  _xRay = xRay;
   engine::Transform& t = GetTransform();
-  t.SetPosition(focus + glm::vec3(0.0f, height, 0.0f));
+  t.SetPosition(xRay.focus + glm::vec3(0.0f, xRay.height, 0.0f));
   // The far end of the scanner at the top of the picture, as the main camera shows it.
-  t.LookAt(focus, glm::vec3(0.0f, 0.0f, -1.0f));
+  t.LookAt(xRay.focus, glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
+glm::vec4 XRayScreen::PanelFor(glm::vec2 screen) const {
+  screen = glm::max(screen, glm::vec2(1.0f));
+  // The panel has the view's proportions, so the view fills it whole and undistorted.
+  const float aspect = _xRay.view.x / _xRay.view.y;
+  const glm::vec2 most = _xRay.panelMaxSize * screen;
+  const float width = std::min(most.x, most.y * aspect);
+  const glm::vec2 size = glm::vec2(width, width / aspect) / screen;
+  const glm::vec2 low =
+      glm::clamp(_xRay.panelCenter - size * 0.5f, glm::vec2(0.0f), glm::vec2(1.0f) - size);
+  return glm::vec4(low, size);
 }
 
 void XRayScreen::LateUpdate() {
   auto* camera = GetGameObject().GetComponent<engine::Camera>();
-  const engine::Camera* main = engine::Camera::Main();
-  if (camera == nullptr || main == nullptr || main == camera) {
+  if (camera == nullptr) {
     return;
   }
-  camera->SetFieldOfView(_fieldOfView);
-  const glm::vec3 min = _screen.Min();
-  const glm::vec3 max = _screen.Max();
-  glm::vec2 low(1.0f);
-  glm::vec2 high(0.0f);
-  const glm::vec2 pixels(static_cast<float>(main->PixelWidth()),
-                         static_cast<float>(main->PixelHeight()));
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 p((corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
-                      (corner & 4) != 0 ? max.z : min.z);
-    const glm::vec3 screen = main->WorldToScreenPoint(p);
-    if (screen.z <= 0.0f) {
-      // A corner behind the camera: the box may cover anything.
-      low = glm::vec2(0.0f);
-      high = glm::vec2(1.0f);
-      break;
-    }
-    const glm::vec2 fraction = glm::vec2(screen) / pixels;
-    low = glm::min(low, fraction);
-    high = glm::max(high, fraction);
-  }
-  low = glm::clamp(low, glm::vec2(0.0f), glm::vec2(1.0f));
-  high = glm::clamp(high, glm::vec2(0.0f), glm::vec2(1.0f));
-  camera->SetScreenRect(glm::vec4(low, glm::max(high - low, glm::vec2(0.0f))));
+  // The vertical angle that shows the view's depth at the focus; its width follows from the
+  // panel's proportions.
+  const float fieldOfView =
+      2.0f * std::atan(_xRay.view.y * 0.5f / _xRay.height) * 180.0f / 3.14159265f;
+  camera->SetFieldOfView(fieldOfView);
+  const glm::vec2 screen(static_cast<float>(engine::Screen::Width()),
+                         static_cast<float>(engine::Screen::Height()));
+  camera->SetScreenRect(PanelFor(screen));
 }
 
 }  // namespace content

@@ -1,27 +1,28 @@
 #pragma once
 
+#include "content/scene/stage_description.hpp"
 #include "engine/component.hpp"
-#include "engine/render/bounds.hpp"
 
 namespace content {
 
 // The scanner's screen: keeps the X-ray camera on this object hovering over the scanner, looking
-// straight down into it, and shows its picture in the rectangle that the scanner's box covers
-// in the main camera's view, so the X-ray layer shows only on the scanner.
+// straight down into it, and shows its picture in a panel in the middle of the player's screen,
+// as large as the stage allows, so the items read at a glance on a phone held upright. The
+// panel follows the screen's size; the main camera's view does not move it.
 class XRayScreen : public engine::Component {
  public:
   using Component::Component;
 
-  // The X-ray camera stands height above focus, looking down at it with fieldOfView degrees.
-  void Init(const engine::Bounds& screen, const glm::vec3& focus, float height, float fieldOfView);
-  const engine::Bounds& Screen() const { return _screen; }
+  void Init(const StageXRay& xRay);
+  const StageXRay& Description() const { return _xRay; }
+  // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
+  glm::vec4 PanelFor(glm::vec2 screen) const;
 
  protected:
   void LateUpdate() override;
 
  private:
-  engine::Bounds _screen;
-  float _fieldOfView = 30.0f;
+  StageXRay _xRay;
 };
 
 }  // namespace content

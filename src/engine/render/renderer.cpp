@@ -125,7 +125,12 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
   auto& list = Registry();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  // From the back: a scene goes away in reverse order of creation, so the renderer is found and
+  // taken out at once, and unloading stays linear in the number of renderers.
+  const auto it = std::find(list.rbegin(), list.rend(), this);
+  if (it != list.rend()) {
+    list.erase(std::next(it).base());
+  }
   // Hidden objects are not seen; the next pass after re-enabling reports them anew.
   _visible = false;
 }

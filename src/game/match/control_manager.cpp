@@ -21,6 +21,15 @@ glm::vec2 Normalized(glm::vec2 v) {
 bool WithinCone(float crossComponent) {
   return -0.5f < crossComponent && crossComponent < 0.5f;
 }
+
+// The swipe distances were set for a phone screen 1080 pixels wide; a swipe across the same
+// share of a narrower or wider screen counts the same.
+constexpr float kReferenceScreenWidth = 1080.0f;
+
+float ScreenScale() {
+  const int32_t width = engine::Screen::Width();
+  return width > 0 ? static_cast<float>(width) / kReferenceScreenWidth : 1.0f;
+}
 }  // namespace
 
 void ControlManager::Start() {
@@ -129,19 +138,18 @@ void ControlManager::SwipeCheck(glm::vec2 delta) {
   currentSwipe = secondPressPos - firstPressPos;
   _normalSwipe = Normalized(currentSwipe);
 
+  const float scale = ScreenScale();
+  const float distance = SensetiveSwipe * scale;
+  const float speed = SensetiveSwipeDelta * scale;
   // Within 30 degrees of an axis the cross component of the unit vector stays below 0.5.
   ControlAction action;
-  if ((currentSwipe.y > SensetiveSwipe || delta.y > SensetiveSwipeDelta) &&
-      WithinCone(_normalSwipe.x)) {
+  if ((currentSwipe.y > distance || delta.y > speed) && WithinCone(_normalSwipe.x)) {
     action = ControlAction::upSwipe;
-  } else if ((currentSwipe.y < -SensetiveSwipe || delta.y < -SensetiveSwipeDelta) &&
-             WithinCone(_normalSwipe.x)) {
+  } else if ((currentSwipe.y < -distance || delta.y < -speed) && WithinCone(_normalSwipe.x)) {
     action = ControlAction::downSwipe;
-  } else if ((currentSwipe.x < -SensetiveSwipe || delta.x < -SensetiveSwipeDelta) &&
-             WithinCone(_normalSwipe.y)) {
+  } else if ((currentSwipe.x < -distance || delta.x < -speed) && WithinCone(_normalSwipe.y)) {
     action = ControlAction::leftSwipe;
-  } else if ((currentSwipe.x > SensetiveSwipe || delta.x > SensetiveSwipeDelta) &&
-             WithinCone(_normalSwipe.y)) {
+  } else if ((currentSwipe.x > distance || delta.x > speed) && WithinCone(_normalSwipe.y)) {
     action = ControlAction::rightSwipe;
   } else {
     return;

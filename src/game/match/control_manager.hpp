@@ -12,9 +12,11 @@ class ControlManager : public MonoSingleton<ControlManager> {
  public:
   using MonoSingleton::MonoSingleton;
 
-  // Least displacement along an axis, in pixels, that counts as a swipe.
+  // Least displacement along an axis, in pixels of a screen 1080 pixels wide (scaled to the
+  // screen's width where it is read), that counts as a swipe.
   static constexpr float SensetiveSwipe = 120.0f;
-  // Least speed along an axis, in pixels per second, that counts as a swipe (touch step only).
+  // Least speed along an axis, in pixels per second, that counts as a swipe (touch step only;
+  // scaled like SensetiveSwipe).
   static constexpr float SensetiveSwipeDelta = 450.0f;
 
   // Static as the design has them; thread_local so engines on other threads never meet them.

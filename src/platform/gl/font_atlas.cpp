@@ -17,18 +17,26 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) : _pixels(kSize * kS
   if (data.size() < 12 || stbtt_GetNumberOfFonts(data.data()) <= 0) {
     throw std::runtime_error(fontFile.string() + ": not a TrueType font");
   }
+  // Each range is baked below the rows the one before it used.
   std::array<stbtt_bakedchar, kCount> baked{};
-  const int used = stbtt_BakeFontBitmap(data.data(), 0, kBakedHeight, _pixels.data(), kSize, kSize,
-                                        kFirst, kCount, baked.data());
-  if (used == 0) {
+  const int asciiRows = stbtt_BakeFontBitmap(data.data(), 0, kBakedHeight, _pixels.data(), kSize,
+                                             kSize, kFirst, kAsciiCount, baked.data());
+  const int latinRows =
+      asciiRows > 0 ? stbtt_BakeFontBitmap(data.data(), 0, kBakedHeight,
+                                           _pixels.data() + static_cast<size_t>(asciiRows) * kSize,
+                                           kSize, kSize - asciiRows, kLatinFirst, kLatinCount,
+                                           baked.data() + kAsciiCount)
+                    : 0;
+  if (asciiRows <= 0 || latinRows <= 0) {
     throw std::runtime_error(fontFile.string() + ": the font cannot be rasterised");
   }
   const float inv = 1.0f / static_cast<float>(kSize);
   for (int i = 0; i < kCount; ++i) {
     const stbtt_bakedchar& b = baked[static_cast<size_t>(i)];
+    const float top = i < kAsciiCount ? 0.0f : static_cast<float>(asciiRows);
     Glyph& g = _glyphs[static_cast<size_t>(i)];
-    g.uvMin = glm::vec2(b.x0, b.y0) * inv;
-    g.uvMax = glm::vec2(b.x1, b.y1) * inv;
+    g.uvMin = glm::vec2(b.x0, b.y0 + top) * inv;
+    g.uvMax = glm::vec2(b.x1, b.y1 + top) * inv;
     g.offset = glm::vec2(b.xoff, b.yoff);
     g.size = glm::vec2(b.x1 - b.x0, b.y1 - b.y0);
     g.advance = b.xadvance;
@@ -51,8 +59,13 @@ const FontAtlas::Glyph& FontAtlas::GlyphOf(uint32_t code) const {
   if (code == 0xA0) {
     code = ' ';
   }
-  const uint32_t index = code >= kFirst && code < kFirst + kCount ? code - kFirst : '?' - kFirst;
-  return _glyphs[index];
+  if (code >= kFirst && code < kFirst + kAsciiCount) {
+    return _glyphs[code - kFirst];
+  }
+  if (code >= kLatinFirst && code < kLatinFirst + kLatinCount) {
+    return _glyphs[kAsciiCount + code - kLatinFirst];
+  }
+  return _glyphs['?' - kFirst];
 }
 
 uint32_t FontAtlas::Decode(std::string_view text, size_t& at) {

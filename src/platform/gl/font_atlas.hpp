@@ -19,11 +19,12 @@ struct GlyphQuad {
   glm::vec2 uvMax;
 };
 
-// The printable ASCII glyphs of a TrueType font, rasterised once into a coverage picture.
+// The printable ASCII and Latin-1 glyphs of a TrueType font (enough for English, German, French
+// and Spanish texts), rasterised once into a coverage picture.
 // A small fully covered block in a corner lets the same picture draw solid rectangles.
 class FontAtlas {
  public:
-  static constexpr int kSize = 512;
+  static constexpr int kSize = 1024;
   static constexpr float kBakedHeight = 48.0f;
 
   // Throws std::runtime_error naming the file when it cannot be read or is not a font.
@@ -37,7 +38,7 @@ class FontAtlas {
   float Measure(std::string_view text, float pixelHeight) const;
   // Calls emit(GlyphQuad) for each visible glyph of text (UTF-8) whose baseline starts at
   // origin. The hair space (U+200A) and the no-break space are narrow and wide gaps; other
-  // characters outside printable ASCII show as '?'.
+  // characters outside printable ASCII and Latin-1 show as '?'.
   template <class Emit>
   void Layout(std::string_view text, glm::vec2 origin, float pixelHeight, Emit&& emit) const;
 
@@ -49,8 +50,12 @@ class FontAtlas {
     glm::vec2 size{0.0f};
     float advance = 0.0f;
   };
+  // Printable ASCII, then the Latin-1 letters and signs (U+00A1 to U+00FF).
   static constexpr int kFirst = 32;
-  static constexpr int kCount = 95;
+  static constexpr int kAsciiCount = 95;
+  static constexpr int kLatinFirst = 0xA1;
+  static constexpr int kLatinCount = 95;
+  static constexpr int kCount = kAsciiCount + kLatinCount;
   const Glyph& GlyphOf(uint32_t code) const;
   // The character starting at text[at], and where the next one starts.
   static uint32_t Decode(std::string_view text, size_t& at);

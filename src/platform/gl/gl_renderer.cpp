@@ -3,6 +3,7 @@
 #include "platform/gl/gl_api.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,7 +17,11 @@ namespace {
 constexpr uint64_t kSweepEvery = 600;
 
 const glm::vec4 kDefaultOutline(1.0f, 0.85f, 0.1f, 1.0f);
-constexpr float kDefaultOutlineWidth = 0.035f;
+// Pixels; the ring keeps its width however near or far the camera is.
+constexpr float kDefaultOutlineWidth = 4.0f;
+// Copies of the silhouette shifted around a circle make the ring; 16 leave no gap wider than a
+// hundredth of its width between two of them.
+constexpr int kOutlineCopies = 16;
 
 glm::vec4 ColorOf(const DrawItem& item, const engine::MaterialPropertyBlock* block,
                   std::string_view name, const glm::vec4& fallback) {
@@ -39,10 +44,11 @@ SceneShading ShadingOf(engine::ShaderKind kind) {
     case engine::ShaderKind::Unlit:
       return SceneShading::Unlit;
     case engine::ShaderKind::XRay:
+    // Outlined bodies are X-ray items that keep their look, solid, inside the ring.
+    case engine::ShaderKind::Outline:
       return SceneShading::XRay;
     case engine::ShaderKind::Standard:
     case engine::ShaderKind::Transparent:
-    case engine::ShaderKind::Outline:
       break;
   }
   return SceneShading::Lit;
@@ -167,6 +173,8 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   }
   camera.SetPixelSize(rect.z, rect.w);
   glViewport(rect.x, rect.y, rect.z, rect.w);
+  _viewport = glm::vec2(rect.z, rect.w);
+  _ringed = nullptr;
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);
   GLbitfield clear = 0;
@@ -255,34 +263,58 @@ void GlRenderer::DrawOne(const DrawItem& item) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
   }
-  if (m.Shader() == engine::ShaderKind::Outline) {
-    // A shell pushed out along the normals, seen from inside, rings the body in the outline's
-    // colour; the body is drawn lit over it.
-    const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
-    glUniform1i(_shader.mode, static_cast<int>(SceneShading::Flat));
-    glUniform4fv(_shader.color, 1,
-                 glm::value_ptr(ColorOf(item, block, "_OutlineColor", kDefaultOutline)));
-    glCullFace(GL_FRONT);
-    DrawGeometry(item, *buffers, model,
-                 FloatOf(item, block, "_OutlineWidth", kDefaultOutlineWidth));
-    glCullFace(GL_BACK);
-    glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  if (m.Shader() == engine::ShaderKind::Outline && item.renderer != _ringed) {
+    _ringed = item.renderer;
+    DrawOutlineRing(item, *buffers, model);
   }
   glUniform1i(_shader.mode, static_cast<int>(ShadingOf(m.Shader())));
-  DrawGeometry(item, *buffers, model, 0.0f);
+  DrawGeometry(*item.renderer, item.slot, *buffers, model);
 }
 
-void GlRenderer::DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
-                              const glm::mat4& model, float extrude) {
-  const engine::SubMesh& sub =
-      item.renderer->GetMesh()->SubMeshes()[static_cast<size_t>(item.slot)];
+// The ring: the flat silhouette of every part of the renderer, shifted by the outline's width
+// in pixels in each direction around a circle, drawn over everything before the bodies; the
+// bodies then cover its middle, so what shows is a band of that width around the whole item.
+void GlRenderer::DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffers& buffers,
+                                 const glm::mat4& model) {
+  const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
+  const float width = FloatOf(item, block, "_OutlineWidth", kDefaultOutlineWidth);
+  glUniform1i(_shader.mode, static_cast<int>(SceneShading::Flat));
+  glUniform4fv(_shader.color, 1,
+               glm::value_ptr(ColorOf(item, block, "_OutlineColor", kDefaultOutline)));
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  const glm::vec2 perPixel = 2.0f / _viewport;
+  const int parts = static_cast<int>(item.renderer->GetMesh()->SubMeshes().size());
+  for (int copy = 0; copy < kOutlineCopies; ++copy) {
+    const float angle = 6.2831853f * static_cast<float>(copy) / kOutlineCopies;
+    const glm::vec2 offset = glm::vec2(std::cos(angle), std::sin(angle)) * width * perPixel;
+    for (int part = 0; part < parts; ++part) {
+      DrawGeometry(*item.renderer, part, buffers, model, offset);
+    }
+  }
+  glEnable(GL_DEPTH_TEST);
+  // The body's own state and colour again.
+  if (IsBlended(*item.material)) {
+    glEnable(GL_BLEND);
+  } else {
+    glDepthMask(GL_TRUE);
+  }
+  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+}
+
+void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
+                              const GlMeshCache::Buffers& buffers, const glm::mat4& model,
+                              glm::vec2 screenOffset) {
+  const engine::SubMesh& sub = renderer.GetMesh()->SubMeshes()[static_cast<size_t>(slot)];
   if (sub.indexCount == 0) {
     return;
   }
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(_shader.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(_shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform1f(_shader.extrude, extrude);
+  glUniform2fv(_shader.screenOffset, 1, glm::value_ptr(screenOffset));
   glBindVertexArray(buffers.vertexArray);
   glDrawElements(
       GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

@@ -47,8 +47,11 @@ class GlRenderer {
   void DrawCamera(engine::Camera& camera, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
   void SetMaterialUniforms(const DrawItem& item);
-  void DrawGeometry(const DrawItem& item, const GlMeshCache::Buffers& buffers,
-                    const glm::mat4& model, float extrude);
+  void DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffers& buffers,
+                       const glm::mat4& model);
+  void DrawGeometry(const engine::MeshRenderer& renderer, int slot,
+                    const GlMeshCache::Buffers& buffers, const glm::mat4& model,
+                    glm::vec2 screenOffset = glm::vec2(0.0f));
 
   GlSceneShader _shader;
   GlMeshCache _meshes;
@@ -66,6 +69,11 @@ class GlRenderer {
   glm::ivec2 _targetSize{0};
   int _drawCalls = 0;
   uint64_t _frames = 0;
+  // The camera's viewport in pixels, for outlines measured in pixels.
+  glm::vec2 _viewport{1.0f};
+  // The renderer whose outline ring was drawn last in this camera: a ring goes around all of a
+  // renderer's parts at once, before their bodies.
+  const engine::MeshRenderer* _ringed = nullptr;
 };
 
 }  // namespace gl

@@ -10,18 +10,19 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-uniform float uExtrude;
+// Shifts the picture of a draw by this much of the viewport (2 = its whole width or height).
+uniform vec2 uScreenOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
   vec3 n = normalize(uNormalMatrix * aNormal);
   vec4 world = uModel * vec4(aPosition, 1.0);
-  world.xyz += n * uExtrude;
   vWorld = world.xyz;
   vNormal = n;
   vUv = aUv;
   gl_Position = uViewProjection * world;
+  gl_Position.xy += uScreenOffset * gl_Position.w;
 }
 )";
 
@@ -107,7 +108,7 @@ GlSceneShader::GlSceneShader() : _program("scene", kVertex, kFragment) {
   model = p.Uniform("uModel");
   viewProjection = p.Uniform("uViewProjection");
   normalMatrix = p.Uniform("uNormalMatrix");
-  extrude = p.Uniform("uExtrude");
+  screenOffset = p.Uniform("uScreenOffset");
   mode = p.Uniform("uMode");
   color = p.Uniform("uColor");
   emission = p.Uniform("uEmission");

@@ -20,7 +20,7 @@ class GlSceneShader {
   GlSceneShader();
   const GlProgram& Program() const { return _program; }
 
-  int model, viewProjection, normalMatrix, extrude;
+  int model, viewProjection, normalMatrix, screenOffset;
   int mode, color, emission, metallic, gloss;
   int mainTex, mainTransform, addTex, addTransform, addWeight;
   int cameraPosition, ambientSky, ambientGround, sunDirection, sunColor;

@@ -3,9 +3,8 @@
 #include <SDL2/SDL.h>
 
 namespace sdl {
-namespace {
 
-std::optional<engine::KeyCode> KeyOf(SDL_Keycode key) {
+std::optional<engine::KeyCode> SdlInput::KeyOf(int32_t key) {
   switch (key) {
     case SDLK_LEFT:
       return engine::KeyCode::LeftArrow;
@@ -25,8 +24,6 @@ std::optional<engine::KeyCode> KeyOf(SDL_Keycode key) {
       return std::nullopt;
   }
 }
-
-}  // namespace
 
 WindowSignal SdlInput::Process(const SDL_Event& event, engine::InputState& input,
                                glm::ivec2 windowSize, glm::ivec2 drawableSize) {
@@ -105,13 +102,14 @@ WindowSignal SdlInput::Process(const SDL_Event& event, engine::InputState& input
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          return WindowSignal::FocusLost;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          return WindowSignal::Pause;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return WindowSignal::Hidden;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-          return WindowSignal::Resume;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          return WindowSignal::Shown;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           return WindowSignal::Resized;

@@ -74,8 +74,8 @@ bool SdlWindow::OffscreenRequested() {
   return name == "offscreen" || name == "dummy";
 }
 
-void SdlWindow::SetSwapInterval(int interval) {
-  SDL_GL_SetSwapInterval(interval);
+bool SdlWindow::SetSwapInterval(int interval) {
+  return SDL_GL_SetSwapInterval(interval) == 0;
 }
 
 void SdlWindow::Present() {

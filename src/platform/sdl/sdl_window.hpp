@@ -28,7 +28,8 @@ class SdlWindow {
   // Size in pixels of what is drawn (larger than the window on high-DPI screens).
   glm::ivec2 DrawableSize() const;
   glm::ivec2 WindowSize() const;
-  void SetSwapInterval(int interval);
+  // False when the driver refused it.
+  bool SetSwapInterval(int interval);
   void Present();
   SDL_Window* Handle() const { return _window; }
   // The window is not on any screen: SDL fell back to, or was told to use, a driver that draws

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/visibility.hpp"
@@ -15,7 +17,8 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
       _window(window),
       _renderer(std::make_unique<gl::GlRenderer>()),
       _size(window.DrawableSize()),
-      _lastCounter(SDL_GetPerformanceCounter()) {
+      _lastCounter(SDL_GetPerformanceCounter()),
+      _startCounter(_lastCounter) {
   if (!fontFile.empty()) {
     _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
     _overlay = std::make_unique<gl::GlOverlay>(fontFile);
@@ -26,7 +29,17 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
   _engine.AddPhaseHandler(engine::FramePhase::Draw, [this] { Draw(); });
 }
 
+double WindowBackend::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void WindowBackend::Draw() {
+  // Nobody sees a minimised window: its frames are not drawn.
+  if (_hidden) {
+    return;
+  }
+  _drew = true;
   _renderer->Render(_size);
   if (_ui) {
     _ui->Render(_size);
@@ -40,26 +53,50 @@ void WindowBackend::Draw() {
   }
 }
 
+// The player's input that pauses or resumes goes to the pause and not to the game.
+bool WindowBackend::TakenByPause(const SDL_Event& event) {
+  engine::PlayerPause& pause = _engine.GetPause();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      // A finger also arrives as a mouse press; the finger's own event counts.
+      return event.button.which != SDL_TOUCH_MOUSEID && pause.TakePress();
+    case SDL_FINGERDOWN:
+      return pause.TakePress();
+    case SDL_KEYDOWN: {
+      if (event.key.repeat != 0) {
+        return false;
+      }
+      const auto key = SdlInput::KeyOf(event.key.keysym.sym);
+      return key && pause.TakeKey(*key);
+    }
+    default:
+      return false;
+  }
+}
+
 void WindowBackend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (TakenByPause(event)) {
+      continue;
+    }
     const WindowSignal signal =
         _input.Process(event, _engine.GetInput(), _window.WindowSize(), _window.DrawableSize());
     switch (signal) {
       case WindowSignal::Quit:
         _closed = true;
         break;
-      case WindowSignal::Pause:
-        if (!_paused) {
-          _paused = true;
-          _engine.SetApplicationPaused(true);
-        }
+      case WindowSignal::FocusLost:
+        _engine.GetPause().Pause();
         break;
-      case WindowSignal::Resume:
-        if (_paused) {
-          _paused = false;
-          _engine.SetApplicationPaused(false);
-        }
+      case WindowSignal::Hidden:
+        _hidden = true;
+        _engine.GetPause().Pause();
+        break;
+      case WindowSignal::Shown:
+        // Seen again, still paused: the player resumes.
+        _hidden = false;
+        _pacer.Restart();
         break;
       case WindowSignal::Resized:
         _size = _window.DrawableSize();
@@ -79,7 +116,9 @@ bool WindowBackend::RunFrame(float fixedStep) {
   const int interval = std::clamp(_engine.GetTime().vSyncCount, 0, 1);
   if (interval != _swapInterval) {
     _swapInterval = interval;
-    _window.SetSwapInterval(interval);
+    const bool granted = _window.SetSwapInterval(interval);
+    // A window drawn into memory has no display to wait for, whatever the driver says.
+    _pacer.SetVSync(interval == 1 && granted && !_window.IsOffscreen());
   }
   const uint64_t now = SDL_GetPerformanceCounter();
   const float realDelta =
@@ -90,26 +129,54 @@ bool WindowBackend::RunFrame(float fixedStep) {
     const glm::ivec4 rect = camera->ScreenRectPixels(_size);
     camera->SetPixelSize(rect.z, rect.w);
   }
+  _drew = false;
   _engine.Step(fixedStep > 0.0f ? fixedStep : std::min(realDelta, 0.25f));
   return true;
 }
 
 void WindowBackend::Present() {
-  _window.Present();
+  if (_drew) {
+    _window.Present();
+    const double shown = Now();
+    if (_lastShown >= 0.0) {
+      const double interval = shown - _lastShown;
+      _shownTotal += interval;
+      _shownWorst = std::max(_shownWorst, interval);
+      ++_intervals;
+    }
+    _lastShown = shown;
+    ++_framesShown;
+  }
   Pace();
 }
 
 void WindowBackend::Pace() {
-  const int fps = _engine.GetTime().targetFrameRate;
-  if (fps <= 0 || _swapInterval > 0) {
+  if (_uncapped) {
     return;
   }
-  const double frame = 1.0 / fps;
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < frame) {
-    SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  if (_hidden) {
+    // Wakes for the first event, or a few times a second to keep the engine's clocks going.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(engine::FramePacer::kHiddenWake * 1000.0));
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    // Waiting leaves the marker where a poll stops; left in, the next frame would read nothing.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+#endif
+    _lastShown = -1.0;  // the time spent hidden is no frame time
+    return;
   }
+  const double wait = _pacer.AfterFrame(Now(), _engine.GetTime().targetFrameRate);
+  if (wait > 0.0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+}
+
+WindowStats WindowBackend::Stats() const {
+  WindowStats stats;
+  stats.frames = _framesShown;
+  stats.seconds = Now();
+  stats.meanMs = _intervals > 0 ? _shownTotal / static_cast<double>(_intervals) * 1000.0 : 0.0;
+  stats.worstMs = _shownWorst * 1000.0;
+  return stats;
 }
 
 }  // namespace sdl

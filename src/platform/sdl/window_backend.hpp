@@ -6,17 +6,34 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "engine/frame_pacer.hpp"
 #include "platform/gl/gl_overlay.hpp"
 #include "platform/gl/gl_renderer.hpp"
 #include "platform/gl/gl_ui_renderer.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
+union SDL_Event;
+
 namespace sdl {
+
+// How the window ran: frames drawn, and the time between one shown frame and the next.
+struct WindowStats {
+  int64_t frames = 0;
+  double seconds = 0.0;  // wall time since the backend started
+  double meanMs = 0.0;
+  double worstMs = 0.0;
+};
 
 // The desktop loop: SDL events into the engine's input, one engine step (which draws in its
 // draw phase: the scene, then the UI toolkit's canvases and labels, then the overlay), then the
-// picture is shown, paced to the engine's frame-rate settings.
+// picture is shown, paced to the engine's target frame rate wherever vsync does not hold it
+// (engine::FramePacer).
+//
+// Implemented: focus loss, minimising, hiding and Escape pause the game through the engine's
+// PlayerPause, and a press, a click, Escape or Space resumes it (that input does not reach the
+// game); a minimised or hidden window draws nothing and wakes for events or a few times a
+// second. Not implemented: more than one window, vsync intervals other than 0 and 1.
 class WindowBackend {
  public:
   // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
@@ -34,7 +51,11 @@ class WindowBackend {
   void Present();
   glm::ivec2 DrawableSize() const { return _window.DrawableSize(); }
   bool Closed() const { return _closed; }
-  bool Paused() const { return _paused; }
+  // Minimised or hidden: nothing is drawn.
+  bool Hidden() const { return _hidden; }
+  // No waits after Present (benchmarks, tests); the engine's frame-rate settings are ignored.
+  void SetUncapped(bool uncapped) { _uncapped = uncapped; }
+  WindowStats Stats() const;
   gl::GlRenderer& Renderer() { return *_renderer; }
   // Null without a font.
   gl::GlUiRenderer* Ui() { return _ui.get(); }
@@ -42,8 +63,10 @@ class WindowBackend {
 
  private:
   void PollEvents();
+  bool TakenByPause(const SDL_Event& event);
   void Draw();
   void Pace();
+  double Now() const;
 
   engine::Engine& _engine;
   SdlWindow& _window;
@@ -52,11 +75,20 @@ class WindowBackend {
   std::unique_ptr<gl::GlUiRenderer> _ui;
   std::unique_ptr<gl::GlOverlay> _overlay;
   OverlayWriter _overlayWriter;
+  engine::FramePacer _pacer;
   glm::ivec2 _size{0};
   uint64_t _lastCounter = 0;
+  uint64_t _startCounter = 0;
+  double _lastShown = -1.0;
+  double _shownTotal = 0.0;
+  double _shownWorst = 0.0;
+  int64_t _framesShown = 0;
+  int64_t _intervals = 0;
   int _swapInterval = -1;
+  bool _drew = false;
   bool _closed = false;
-  bool _paused = false;
+  bool _hidden = false;
+  bool _uncapped = false;
 };
 
 }  // namespace sdl

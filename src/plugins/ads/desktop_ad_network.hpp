@@ -35,6 +35,7 @@ class DesktopAdNetwork : public IAdNetwork {
   void Close();
   PlaybackView Playback(double realNow) const;
   const std::string& Receiver() const { return _receiver; }
+  float VideoSeconds() const { return _videoSeconds; }
 
  private:
   void Send(const std::string& ev);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,25 +13,44 @@ namespace plugins {
 
 // Reachability from the Linux kernel's tables: the internet is reachable when an IPv4 or IPv6
 // default route that is up and not a reject route leaves through an interface that is up
-// (operstate "up", or "unknown", as tunnels report, with the up flag and a carrier).
-// A mobile broadband interface (DEVTYPE=wwan) counts as carrier data, anything else as a local
-// network. Reads a few small files of /proc and /sys per call.
+// (operstate "up", or "unknown", as tunnels report, with the up flag and a carrier). A mobile
+// broadband interface (DEVTYPE=wwan) counts as carrier data, anything else as a local network.
+//
+// It reads a few small files of /proc and /sys per call into buffers of its own, so a call
+// allocates nothing (the game asks every 1.5 s, on the frame thread).
 class LinuxNetworkState : public INetworkState {
  public:
+  static constexpr size_t kMaxInterfaces = 8;
+  // Interfaces with a default route, as views into the text they were found in.
+  struct RouteInterfaces {
+    std::array<std::string_view, kMaxInterfaces> names;
+    size_t count = 0;
+  };
+
   // root: where /proc and /sys are found ("/" on a real system; a folder in tests).
-  explicit LinuxNetworkState(std::filesystem::path root = "/") : _root(std::move(root)) {}
+  explicit LinuxNetworkState(const std::filesystem::path& root = "/");
 
   NetworkReachability InternetReachability() override;
 
-  // The interfaces that carry a usable default route, in the tables' order, without repeats.
+  // The interfaces that carry a usable default route, in the tables' order, without repeats
+  // (at most kMaxInterfaces).
+  static void FindDefaultRouteInterfaces(std::string_view ipv4Routes, std::string_view ipv6Routes,
+                                         RouteInterfaces& found);
   static std::vector<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes,
                                                          std::string_view ipv6Routes);
 
  private:
-  bool InterfaceIsUp(const std::string& name) const;
-  bool InterfaceIsMobile(const std::string& name) const;
+  // A file's text in buffer (cut to its size), or empty.
+  template <size_t N>
+  std::string_view Read(const char* path, std::array<char, N>& buffer) const;
+  std::string_view ReadInterfaceFile(std::string_view name, const char* file);
+  bool InterfaceIsUp(std::string_view name);
+  bool InterfaceIsMobile(std::string_view name);
 
-  std::filesystem::path _root;
+  std::string _root;  // with a trailing slash
+  std::array<char, 16 * 1024> _ipv4;
+  std::array<char, 64 * 1024> _ipv6;
+  std::array<char, 512> _small;
 };
 
 }  // namespace plugins

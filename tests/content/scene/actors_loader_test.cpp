@@ -14,9 +14,17 @@
 #include "content/scene/stage_builder.hpp"
 #include "content/scene/stage_loader.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "game/actors/camera_controller.hpp"
+#include "game/actors/car_controller.hpp"
+#include "game/actors/decor_random.hpp"
 #include "game/actors/light_view.hpp"
+#include "game/actors/material_property_block.hpp"
+#include "game/actors/moving_sequence_base.hpp"
+#include "game/actors/rotate_animator.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/x_ray_light_controller.hpp"
+#include "game/actors/x_ray_tool.hpp"
 #include "game/core/update_manager.hpp"
 #include "game/test_config.hpp"
 
@@ -100,6 +108,112 @@ TEST(ActorsLoaderTest, ShippedActorsLightTheStagesLampsAndTheWorkersTriggersPlay
   }
 }
 
+// The stage and the actors built into a scene for a screen of the given size.
+class ActorsSceneTest : public ::testing::Test {
+ protected:
+  void Build(int width, int height) {
+    engine.GetInput().SetScreenSize(width, height);
+    engine.RegisterScene("Game", [this](engine::Engine& e) {
+      e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
+      testing_support::AddSettings(e, testing_support::MakeLevels(1),
+                                   testing_support::MakeItemTypes(4, 2));
+      content::BuildStage(e, stage);
+      content::BuildActors(e, actors);
+    });
+    engine.LoadScene("Game");
+    engine.Step(0.02f);
+  }
+  content::StageDescription stage = ShippedStage();
+  content::ActorsDescription actors = content::LoadActors(kScene / "actors.json", stage);
+  engine::Engine engine;
+};
+
+TEST_F(ActorsSceneTest, TheMainCameraWidensForTheScreenTheGameStartsOn) {
+  for (const auto& [height, extra] : {std::pair{1920, 0.0f}, std::pair{2520, 13.3f}}) {
+    Build(1080, height);
+    ASSERT_NE(Game::CameraController::Instance(), nullptr);
+    EXPECT_NEAR(engine::Camera::Main()->FieldOfView(), stage.camera.fieldOfView + extra, 0.01f)
+        << height;
+  }
+}
+
+TEST_F(ActorsSceneTest, ThePropsCarryTheirDecorComponents) {
+  Build(1080, 1920);
+  EXPECT_FALSE(Extensions::FindObjectsOfTypeAll<Game::RotateAnimator>().empty());
+  const std::vector<Game::XRayTool*> tools = Extensions::FindObjectsOfTypeAll<Game::XRayTool>();
+  ASSERT_EQ(tools.size(), 1u);
+  std::vector<engine::Renderer*> strips;
+  tools[0]->GetGameObject().GetComponentsInChildren(strips, true);
+  ASSERT_FALSE(strips.empty());
+  for (engine::Renderer* strip : strips) {
+    EXPECT_EQ(strip->GetMaterial(0)->RenderQueue(), Game::XRayTool::kRenderQueue);
+  }
+}
+
+TEST_F(ActorsSceneTest, ARandomPropShowsOneVariantColouredThroughOverridesOfOneMaterial) {
+  const json prop = json::parse(R"({"name": "Spot", "percentShow": 101, "variants": [
+      {"name": "Bins", "parts": [
+        {"name": "A", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "block": {"color": [0, 0, 1]}},
+        {"name": "B", "shape": "cylinder", "size": [0.4, 0.7, 0.4], "position": [0.5, 0, 0],
+         "block": {"color": [0, 1, 0], "metallic": 0.5}}]},
+      {"name": "Box", "parts": [{"name": "C", "shape": "box", "size": [1, 1, 1]}]}]})");
+  json edited = Shipped();
+  edited["props"].push_back(prop);
+  const fs::path file = fs::temp_directory_path() / ("beltscan-props-" + std::to_string(getpid()));
+  std::ofstream(file) << edited.dump();
+  actors = content::LoadActors(file, stage);
+  fs::remove(file);
+  Build(1080, 1920);
+  const std::vector<Game::DecorRandom*> choosers =
+      Extensions::FindObjectsOfTypeAll<Game::DecorRandom>();
+  ASSERT_EQ(choosers.size(), 1u);
+  int shown = 0;
+  for (const auto& variant : choosers[0]->Decors) {
+    shown += variant->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 1);
+  const std::vector<Game::MaterialPropertyBlock*> blocks =
+      Extensions::FindObjectsOfTypeAll<Game::MaterialPropertyBlock>();
+  ASSERT_EQ(blocks.size(), 2u);
+  auto* a = blocks[0]->GetGameObject().GetComponent<engine::Renderer>();
+  auto* b = blocks[1]->GetGameObject().GetComponent<engine::Renderer>();
+  EXPECT_EQ(a->SharedMaterial(0), b->SharedMaterial(0));
+  EXPECT_EQ(a->ResolvedColor(0), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(b->ResolvedColor(0), glm::vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(b->ResolvedFloat(0, "_Metallic"), 0.5f);
+}
+
+TEST_F(ActorsSceneTest, TheShippedTruckAndBoatRunTheirWholeSequencesByTheirClipsAndTimers) {
+  Build(1080, 1920);
+  const std::vector<Game::CarController*> cars =
+      Extensions::FindObjectsOfTypeAll<Game::CarController>();
+  ASSERT_EQ(cars.size(), 2u);
+  std::vector<int> finished(cars.size(), 0);
+  std::vector<int32_t> lastStep(cars.size(), 0);
+  std::vector<bool> inOrder(cars.size(), true);
+  for (size_t i = 0; i < cars.size(); ++i) {
+    ASSERT_NE(cars[i]->Sequence(), nullptr);
+    cars[i]->Sequence()->Finished().Add(
+        engine::Delegate<>::FromCallable([&finished, i] { ++finished[i]; }));
+  }
+  // Sixty seconds: each runs its steps in order, ends, and starts again after the interval.
+  for (int frame = 0; frame < 1200; ++frame) {
+    engine.Step(0.05f);
+    for (size_t i = 0; i < cars.size(); ++i) {
+      auto& sequence = *dynamic_cast<Game::MovingSequenceBase*>(cars[i]->Sequence());
+      const int32_t step = sequence.CurrentStep();
+      if (sequence.IsActive() && step != lastStep[i]) {
+        inOrder[i] = inOrder[i] && (step == lastStep[i] + 1 || step == 0);
+        lastStep[i] = step;
+      }
+    }
+  }
+  for (size_t i = 0; i < cars.size(); ++i) {
+    EXPECT_GE(finished[i], 2) << cars[i]->GetGameObject().Name();
+    EXPECT_TRUE(inOrder[i]) << cars[i]->GetGameObject().Name();
+  }
+}
+
 TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
   const struct {
     const char* name;
@@ -124,6 +238,30 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
       {"unknown shape", [](json& a) { a["worker"]["parts"][1]["shape"] = "cone"; },
        "worker.parts[1].shape"},
       {"no states", [](json& a) { a["worker"]["states"] = json::array(); }, "worker.states"},
+      {"two stretches", [](json& a) { a["vehicles"][0]["stretches"].erase(1); },
+       "vehicles[0].stretches"},
+      {"unknown easing", [](json& a) { a["vehicles"][1]["stretches"][0]["ease"] = "Wobbly"; },
+       "vehicles[1].stretches[0].ease"},
+      {"prop without variants",
+       [](json& a) {
+         a["props"].push_back({{"name", "Spot"}, {"variants", json::array()}});
+       },
+       "variants"},
+      {"misspelt part key",
+       [](json& a) {
+         a["worker"]["parts"][0]["colour"] = {1, 1, 1};
+       },
+       "worker.parts[0].colour: unknown field; did you mean \"color\"?"},
+      {"misspelt state key", [](json& a) { a["worker"]["states"][0]["trigger "] = "x"; },
+       "worker.states[0].trigger : unknown field; did you mean \"trigger\"?"},
+      {"misspelt clip key", [](json& a) { a["worker"]["states"][0]["clip"]["loops"] = true; },
+       "worker.states[0].clip.loops: unknown field; did you mean \"loop\"?"},
+      {"misspelt lamp key", [](json& a) { a["lamps"]["green"]["ligt"] = "x"; },
+       "lamps.green.ligt: unknown field; did you mean \"light\"?"},
+      {"unknown lamp", [](json& a) { a["lamps"]["blue"] = a["lamps"]["red"]; },
+       "lamps.blue: unknown field"},
+      {"unknown root key", [](json& a) { a["workers"] = a["worker"]; },
+       "workers: unknown field; did you mean \"worker\"?"},
   };
   EXPECT_EQ(LoadError([](json&) {}), "");
   for (const auto& c : cases) {

@@ -81,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SwipeControllerTest : public testing_support::MatchScene {};
 
+// The swipe distance is 120 pixels of a screen 1080 wide: on other screens the same share of
+// the width counts, and the stored value stays as it is.
+TEST_F(SwipeControllerTest, SwipeDistanceFollowsTheScreensWidth) {
+  struct Row {
+    int32_t width;
+    float drag;
+    bool taken;
+  };
+  for (const Row& row : {Row{270, 30.0f, false}, Row{270, 30.5f, true}, Row{270, 100.0f, true},
+                         Row{2160, 240.0f, false}, Row{2160, 241.0f, true}}) {
+    SCOPED_TRACE(std::to_string(row.width) + " wide, " + std::to_string(row.drag) + " px");
+    Load();
+    Input().SetScreenSize(row.width, row.width * 16 / 9);
+    Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 1);
+    Await(boxData);
+    Swipe({100, 100}, {100.0f + row.drag, 100});
+    EXPECT_EQ(log.decisions, row.taken ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(ControlManager::SensetiveSwipe, 120.0f);
+    log = {};
+  }
+}
+
 TEST_F(SwipeControllerTest, PressThatBeganWhileInputWasOffNeverCounts) {
   Load();
   Game::CaseData first = MakeCase(0, LevelItemType::Permitted, 1);

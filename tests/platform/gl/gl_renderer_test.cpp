@@ -205,22 +205,33 @@ TEST_F(GlRendererTest, XRayBodyIsSeeThrough) {
   EXPECT_GT(c.r, 0.2f);
 }
 
-TEST_F(GlRendererTest, OutlineRingsTheBodyInItsOutlineColour) {
+TEST_F(GlRendererTest, OutlineRingsTheWholeBodyInItsOutlineColourAndPixelWidth) {
   AddCamera();
   auto outline = Flat(kBlue, engine::ShaderKind::Outline);
   outline->SetColor("_OutlineColor", kGreen);
-  outline->SetFloat("_OutlineWidth", 0.3f);
-  // Unlit in the middle would be black: the body is lit by a light from the camera's side.
+  outline->SetFloat("_OutlineWidth", 4.0f);
   AddBox("box", {0, 0, 0}, outline, glm::vec3(2.0f));
-  AddSun();
   Frame();
-  EXPECT_GT(Center().b, 0.5f);
-  // Just outside the body's edge (2 units at 10 units with 40 degrees: about 22 pixels wide).
-  bool ringFound = false;
-  for (int x = 32 + 11; x < 32 + 18; ++x) {
-    ringFound = ringFound || Near(Pixel(x, 32), kGreen, 0.1f);
+  // The body keeps its own colour inside the ring.
+  EXPECT_TRUE(Near(Center(), kBlue, 0.1f));
+  // The body is about 22 pixels wide (2 units at 10 units with 40 degrees): on every side, the
+  // 4 pixels beyond its edge are the ring's, and the picture beyond those is not.
+  const glm::ivec2 c(32, 32);
+  for (const glm::ivec2 dir :
+       {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+    int ring = 0;
+    int edge = 0;
+    for (int d = 0; d < 30 && edge == 0; ++d) {
+      if (!Near(Pixel(c.x + dir.x * d, c.y + dir.y * d), kBlue, 0.1f)) {
+        edge = d;
+      }
+    }
+    for (int d = edge; d < edge + 8; ++d) {
+      ring += Near(Pixel(c.x + dir.x * d, c.y + dir.y * d), kGreen, 0.1f) ? 1 : 0;
+    }
+    EXPECT_GE(ring, 3) << "direction " << dir.x << ", " << dir.y;
+    EXPECT_LE(ring, 5) << "direction " << dir.x << ", " << dir.y;
   }
-  EXPECT_TRUE(ringFound);
 }
 
 }  // namespace

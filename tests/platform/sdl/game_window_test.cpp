@@ -1,115 +1,13 @@
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
-#include "app/lib/game_session.hpp"
-#include "engine/render/camera.hpp"
 #include "game/cases/box_item_view.hpp"
 #include "game/cases/box_view.hpp"
-#include "game/conveyor/case_data.hpp"
-#include "game/match/match_manager.hpp"
-#include "offscreen_window.hpp"
+#include "game/config/item_type_storage.hpp"
+#include "game/config/settings.hpp"
+#include "game_window.hpp"
 
 namespace sdl_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The shipped game drawn at the phone's default size, as a player at the window sees it.
-class GameWindowTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { PinOpenGlDriver(); }
-
-  void SetUp() override {
-    data = fs::temp_directory_path() / ("beltscan-window-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    options.seed = 1;
-    options.dataDir = data;
-    options.assetsDir = BELTSCAN_ASSETS;
-    options.quiet = true;
-    session = std::make_unique<app::GameSession>(options, out);
-    sdl::WindowOptions windowOptions;
-    windowOptions.visible = false;
-    std::string error;
-    window = sdl::SdlWindow::Create(windowOptions, error);
-    ASSERT_NE(window, nullptr) << error;
-    ASSERT_EQ(window->DrawableSize(), glm::ivec2(540, 960));
-    backend = std::make_unique<sdl::WindowBackend>(
-        session->GetEngine(), *window, fs::path(BELTSCAN_ASSETS) / "fonts" / "DejaVuSans.ttf");
-  }
-
-  void TearDown() override {
-    backend.reset();
-    session.reset();
-    window.reset();
-    fs::remove_all(data);
-  }
-
-  void Frame() {
-    session->BeforeFrame();
-    ASSERT_TRUE(backend->RunFrame(1.0f / 60.0f));
-  }
-
-  // Plays until a case stands in the scanner waiting for the player; that case, or nullptr.
-  Game::CaseData* RunUntilCaseWaits(int maxFrames) {
-    Game::CaseData* waiting = nullptr;
-    bool subscribed = false;
-    for (int frame = 0; frame < maxFrames && waiting == nullptr; ++frame) {
-      Frame();
-      auto* hub = engine::FindObjectOfType<Game::MatchManager>();
-      if (!subscribed && hub != nullptr) {
-        hub->AwaitPlayerDecision.Add(engine::Delegate<Game::CaseData&>::FromCallable(
-            [&waiting](Game::CaseData& data) { waiting = &data; }));
-        subscribed = true;
-      }
-    }
-    return waiting;
-  }
-
-  // Where the main camera shows a point, in pixels from the bottom left.
-  static glm::ivec2 OnScreen(const glm::vec3& world) {
-    const engine::Camera* main = engine::Camera::Main();
-    return glm::ivec2(glm::round(glm::vec2(main->WorldToScreenPoint(world))));
-  }
-
-  static const engine::Camera* XRayCamera() {
-    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
-      if (camera != engine::Camera::Main()) {
-        return camera;
-      }
-    }
-    return nullptr;
-  }
-
-  // Where the scanner's screen shows a point, in pixels of the window from the bottom left.
-  static glm::ivec2 OnScanner(const glm::vec3& world) {
-    const engine::Camera* xRay = XRayCamera();
-    const glm::ivec4 rect = xRay->ScreenRectPixels({540, 960});
-    return glm::ivec2(rect.x, rect.y) +
-           glm::ivec2(glm::round(glm::vec2(xRay->WorldToScreenPoint(world))));
-  }
-
-  // Sum of the colours of a square of pixels around a point.
-  static glm::vec3 Patch(glm::ivec2 center, int radius) {
-    glm::vec3 sum(0.0f);
-    for (int y = -radius; y <= radius; ++y) {
-      for (int x = -radius; x <= radius; ++x) {
-        sum += glm::vec3(ReadPixel(center.x + x, center.y + y));
-      }
-    }
-    return sum;
-  }
-
-  fs::path data;
-  app::Options options;
-  std::ostringstream out;
-  std::unique_ptr<app::GameSession> session;
-  std::unique_ptr<sdl::SdlWindow> window;
-  std::unique_ptr<sdl::WindowBackend> backend;
-};
 
 TEST_F(GameWindowTest, CaseInTheScannerShowsInXRayBlueWithItsOutlawedItemInTheDenyColour) {
   Game::CaseData* waiting = RunUntilCaseWaits(1200);
@@ -146,8 +44,8 @@ TEST_F(GameWindowTest, CaseInTheScannerShowsInXRayBlueWithItsOutlawedItemInTheDe
 
 TEST_F(GameWindowTest, BeltMovesBetweenFrames) {
   ASSERT_NE(RunUntilCaseWaits(1200), nullptr);
-  // On the deny line's first run, where no case has gone yet.
-  const glm::ivec2 belt = OnScreen({2.2f, 0.0f, 0.6f});
+  // On a start line's first run, above the scanner's picture.
+  const glm::ivec2 belt = OnScreen({2.0f, 0.0f, -9.5f});
   ASSERT_GT(belt.x, 4);
   ASSERT_LT(belt.x, 536);
   const glm::vec3 before = Patch(belt, 4);
@@ -169,9 +67,84 @@ TEST_F(GameWindowTest, ItemsAreHiddenOutsideTheScanner) {
   ASSERT_NE(xRay, nullptr);
   EXPECT_TRUE(item->IsVisibleTo(*xRay));
   const glm::vec4 rect = xRay->ScreenRect();
-  EXPECT_GT(rect.z, 0.1f);
-  EXPECT_LT(rect.z, 0.9f);
   EXPECT_LT(rect.w, 0.9f);
+}
+
+// At 540 x 960 the scanner's picture is the centre of the screen: at least 70 % of the width,
+// and every item type, as the scanner shows it, at least 60 pixels along its longest side.
+TEST_F(GameWindowTest, ScannerIsLargeEnoughToReadEveryItem) {
+  ASSERT_NE(RunUntilCaseWaits(1200), nullptr);
+  const engine::Camera* xRay = XRayCamera();
+  const glm::ivec4 rect = xRay->ScreenRectPixels({540, 960});
+  EXPECT_GE(rect.z, 378) << "the scanner's picture is " << rect.z << " pixels wide";
+  // The picture itself: the scanner's dark background at both ends of a row through its middle.
+  const glm::vec4 left = ReadPixel(rect.x + 2, rect.y + rect.w / 2);
+  const glm::vec4 right = ReadPixel(rect.x + rect.z - 3, rect.y + rect.w / 2);
+  for (const glm::vec4& c : {left, right}) {
+    EXPECT_LT(c.r + c.g, 0.3f);
+    EXPECT_GT(c.b, c.r);
+  }
+  // Pixels per scene unit at the height of the items, a little below the focus.
+  const auto& types = Game::Settings::ItemTypeStorage().ItemTypes;
+  ASSERT_EQ(types.size(), 12u);
+  for (const Game::ItemTypeSettings& type : types) {
+    ASSERT_FALSE(type.Templates.empty()) << type.Name;
+    const engine::MeshRenderer* renderer = type.Templates.front()->MeshRenderer();
+    const glm::vec3 size = renderer->GetMesh()->LocalBounds().Size();
+    // Seen from above: across (x) and along (z) the belt, turned by up to 15 degrees.
+    const glm::vec3 at = xRay->GetTransform().Position() - glm::vec3(0.0f, 3.4f, 0.0f);
+    const glm::vec2 a = glm::vec2(xRay->WorldToScreenPoint(at));
+    const glm::vec2 b = glm::vec2(xRay->WorldToScreenPoint(at + glm::vec3(size.x, 0, 0)));
+    const glm::vec2 c = glm::vec2(xRay->WorldToScreenPoint(at + glm::vec3(0, 0, size.z)));
+    const float longest = std::max(glm::length(b - a), glm::length(c - a));
+    EXPECT_GE(longest, 60.0f) << type.Name << " is " << longest << " pixels long";
+  }
+}
+
+// After a wrong accept the outlawed item is ringed: outline-coloured pixels just outside it on
+// all four sides, while the item keeps its outlawed red inside.
+TEST_F(GameWindowTest, WrongAcceptRingsTheOutlawedItemOnAllFourSides) {
+  Game::CaseData* waiting = RunUntilCaseWaits(1200);
+  ASSERT_NE(waiting, nullptr);
+  ASSERT_EQ(waiting->BoxType(), Game::LevelItemType::Outlaw);
+  session->GetEngine().GetInput().PressKey(engine::KeyCode::LeftArrow);
+  Frame();
+  session->GetEngine().GetInput().ReleaseKey(engine::KeyCode::LeftArrow);
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+  }
+  auto isRing = [](const glm::vec4& c) { return c.r > 0.8f && c.g > 0.7f && c.b < 0.45f; };
+  auto isOutlawed = [](const glm::vec4& c) { return c.r > 0.45f && c.r > c.g + 0.15f; };
+  int checked = 0;
+  for (const Game::BoxItemData& item : waiting->Items()) {
+    if (item.levelItemType() != Game::LevelItemType::Outlaw) {
+      continue;
+    }
+    ++checked;
+    const glm::ivec2 at = OnScanner(item.BoxItemView()->MeshRenderer()->WorldBounds().Center());
+    for (const glm::ivec2 dir :
+         {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+      // From inside the item outwards: its red, then at least 3 pixels of ring.
+      int d = 0;
+      while (d < 200 && !isRing(ReadPixel(at.x + dir.x * d, at.y + dir.y * d))) {
+        ++d;
+      }
+      int ring = 0;
+      while (ring < 20 && isRing(ReadPixel(at.x + dir.x * (d + ring), at.y + dir.y * (d + ring)))) {
+        ++ring;
+      }
+      EXPECT_LT(d, 200) << "no ring towards " << dir.x << ", " << dir.y;
+      EXPECT_GE(ring, 3) << "ring towards " << dir.x << ", " << dir.y;
+    }
+    bool red = false;
+    for (int y = -2; y <= 2 && !red; ++y) {
+      for (int x = -2; x <= 2 && !red; ++x) {
+        red = isOutlawed(ReadPixel(at.x + x, at.y + y));
+      }
+    }
+    EXPECT_TRUE(red) << "the item lost its outlawed look";
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -80,9 +80,13 @@ TEST_F(SdlInputTest, ArrowsAndWindowEvents) {
   SDL_Event window{};
   window.type = SDL_WINDOWEVENT;
   window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  EXPECT_EQ(Feed(window), sdl::WindowSignal::Pause);
+  EXPECT_EQ(Feed(window), sdl::WindowSignal::FocusLost);
+  window.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  EXPECT_EQ(Feed(window), sdl::WindowSignal::Hidden);
+  window.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  EXPECT_EQ(Feed(window), sdl::WindowSignal::None) << "focus coming back does not resume";
   window.window.event = SDL_WINDOWEVENT_RESTORED;
-  EXPECT_EQ(Feed(window), sdl::WindowSignal::Resume);
+  EXPECT_EQ(Feed(window), sdl::WindowSignal::Shown);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(Feed(quit), sdl::WindowSignal::Quit);

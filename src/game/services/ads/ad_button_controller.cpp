@@ -7,8 +7,8 @@
 void AdButtonController::OnEnable() {
   AdRewardController* controller = AdRewardController::Instance();
   _controller = controller;
-  controller->VideoCompleted.Add<&AdButtonController::StatusChanged>(this);
-  controller->InternetChanges.Add<&AdButtonController::StatusChanged>(this);
+  _subscriptions.Add<&AdButtonController::StatusChanged>(controller->VideoCompleted, this);
+  _subscriptions.Add<&AdButtonController::StatusChanged>(controller->InternetChanges, this);
   engine::DelayedCalls::InvokeRepeating(
       *this, "CheckButton", engine::Delegate<>::Bind<&AdButtonController::CheckButton>(this), 0.0f,
       kCheckSeconds);

@@ -26,7 +26,7 @@ class AdButtonController : public engine::Component {
  protected:
   void OnEnable() override;
   // Subscriptions and the repeating look end with the enable, so a button enabled again holds
-  // one of each, and a destroyed button is never called.
+  // one of each (its subscription record drops them at its destruction too).
   void OnDisable() override;
   engine::Component* CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;

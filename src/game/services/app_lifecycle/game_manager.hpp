@@ -1,15 +1,32 @@
 #pragma once
 
+#include "engine/event.hpp"
+#include "engine/routine.hpp"
 #include "game/core/mono_singleton.hpp"
 
-// Sets the application up and reloads the game scene on request.
-//
-// So far it only reloads; the set-up, the analytics reports and the frozen picture during the
-// reload come with the app services.
+// Sets the application up when the game scene is created, keeps the analytics services
+// informed at start and on every return from the background, and reloads the game scene on
+// request with the last picture held on screen.
 class GameManager : public MonoSingleton<GameManager> {
  public:
   using MonoSingleton::MonoSingleton;
 
-  // Loads the active scene again by its name; the replacement takes effect after this frame.
+  static constexpr int kTargetFrameRate = 60;
+
+  // Nothing raises it and nothing subscribes to it.
+  engine::Event<> LevelCompletedAction;
+
+  // Loads the active scene again by its name; the replacement takes effect after this frame,
+  // and the picture of this frame stays until the new scene draws.
   void RestartGame();
+
+ protected:
+  void Awake() override;
+  void OnApplicationPause(bool pause) override;
+
+ private:
+  // At the end of the frame: the main camera keeps its last picture and draws nothing more,
+  // and every pooled object goes back to its pool before the scene goes.
+  engine::Routine FreezeCam();
+  static void ReportAppActivation();
 };

@@ -1,0 +1,94 @@
+#include "content/audio/interface_sounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace content {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// A sine tone whose pitch glides from one frequency to another under an envelope of a few
+// milliseconds' attack and an exponential decay.
+struct Tone {
+  float startHz;
+  float endHz;
+  float attack;  // seconds
+  float decay;   // seconds for the level to fall to 1/e
+  float level;
+};
+
+std::vector<float> Render(float seconds, const std::vector<Tone>& tones, float offsetSeconds = 0) {
+  const auto count = static_cast<size_t>(seconds * static_cast<float>(kSoundRate));
+  std::vector<float> mix(count, 0.0f);
+  const auto offset = static_cast<size_t>(offsetSeconds * static_cast<float>(kSoundRate));
+  for (const Tone& tone : tones) {
+    float phase = 0.0f;
+    for (size_t i = offset; i < count; ++i) {
+      const float t = static_cast<float>(i - offset) / static_cast<float>(kSoundRate);
+      const float progress = t / seconds;
+      const float hz = tone.startHz + (tone.endHz - tone.startHz) * progress;
+      phase += kTwoPi * hz / static_cast<float>(kSoundRate);
+      const float attack = tone.attack > 0.0f ? std::min(1.0f, t / tone.attack) : 1.0f;
+      mix[i] += tone.level * attack * std::exp(-t / tone.decay) * std::sin(phase);
+    }
+  }
+  return mix;
+}
+
+std::vector<int16_t> ToSamples(const std::vector<float>& mix) {
+  std::vector<int16_t> samples(mix.size());
+  // The last milliseconds fade to zero so that no clip ends with a step.
+  const size_t fade = std::min<size_t>(mix.size(), kSoundRate / 200);
+  for (size_t i = 0; i < mix.size(); ++i) {
+    float v = mix[i];
+    const size_t left = mix.size() - i;
+    if (left < fade) {
+      v *= static_cast<float>(left) / static_cast<float>(fade);
+    }
+    samples[i] = static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+  }
+  return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> MakeClick() {
+  // A short woody tick: a high partial that dies within a few milliseconds over a lower body.
+  const std::vector<float> mix = Render(
+      0.06f, {{2600.0f, 1800.0f, 0.0005f, 0.006f, 0.55f}, {900.0f, 700.0f, 0.001f, 0.015f, 0.35f}});
+  return std::make_shared<engine::AudioClip>("Button", kSoundRate, ToSamples(mix));
+}
+
+std::shared_ptr<const engine::AudioClip> MakeUnavailable() {
+  // Two low, falling blips.
+  std::vector<float> first = Render(
+      0.24f, {{220.0f, 180.0f, 0.004f, 0.05f, 0.45f}, {440.0f, 360.0f, 0.004f, 0.04f, 0.15f}});
+  const std::vector<float> second = Render(
+      0.24f, {{180.0f, 150.0f, 0.004f, 0.05f, 0.45f}, {360.0f, 300.0f, 0.004f, 0.04f, 0.15f}},
+      0.11f);
+  for (size_t i = 0; i < first.size(); ++i) {
+    first[i] += second[i];
+  }
+  return std::make_shared<engine::AudioClip>("Unavail", kSoundRate, ToSamples(first));
+}
+
+std::shared_ptr<const engine::AudioClip> MakeCoin() {
+  // A bright two-note chime: a fifth, then the octave, with a bell-like overtone.
+  std::vector<float> first = Render(
+      0.45f, {{1318.5f, 1318.5f, 0.002f, 0.06f, 0.35f}, {3955.5f, 3955.5f, 0.001f, 0.02f, 0.08f}});
+  const std::vector<float> second = Render(
+      0.45f, {{1975.5f, 1975.5f, 0.002f, 0.12f, 0.35f}, {5926.5f, 5926.5f, 0.001f, 0.03f, 0.06f}},
+      0.07f);
+  for (size_t i = 0; i < first.size(); ++i) {
+    first[i] += second[i];
+  }
+  return std::make_shared<engine::AudioClip>("Money", kSoundRate, ToSamples(first));
+}
+
+std::vector<std::shared_ptr<const engine::AudioClip>> MakeInterfaceSounds() {
+  return {MakeClick(), MakeUnavailable(), nullptr, MakeCoin()};
+}
+
+}  // namespace content
