@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/lib/game_session.hpp"
+#include "engine/log.hpp"
 #include "engine/stored_settings.hpp"
 #include "game/config/settings.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -46,6 +47,8 @@ RunResult PlayOneLevel(const RunSpec& spec, const RunSettings& settings) {
   options.reactionMax = settings.reactionMax;
   options.mistakes = settings.mistakes;
 
+  // Thousands of runs: only what goes wrong is worth printing.
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   auto store = std::make_unique<engine::MemorySettingsStore>();
   store->SetInt("CurrentLevel", spec.level - 1);
   store->SetInt("Money", 0);

@@ -53,7 +53,9 @@ GameSession::GameSession(const Options& options, std::ostream& out,
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         _start = tools.AddComponent<StartDriver>();
-        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        if (_plugins) {
+          tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        }
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }
