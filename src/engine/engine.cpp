@@ -10,6 +10,16 @@
 
 namespace engine {
 namespace {
+
+GameObject* AsGameObject(Object* object) {
+  return object->IsGameObject() ? static_cast<GameObject*>(object) : nullptr;
+}
+
+Scene& SceneOf(Object* object) {
+  GameObject* go = AsGameObject(object);
+  return go ? go->GetScene() : static_cast<Component*>(object)->GetGameObject().GetScene();
+}
+
 // Per thread: engines on different threads never see each other (engine_state.hpp).
 thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -275,12 +285,7 @@ void Engine::TearDown(Scene& scene) {
   }
   std::erase_if(_components,
                 [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
-  std::erase_if(_pendingDestroy, [&](Object* o) {
-    if (auto* go = dynamic_cast<GameObject*>(o)) {
-      return &go->GetScene() == &scene;
-    }
-    return &static_cast<Component*>(o)->GetGameObject().GetScene() == &scene;
-  });
+  std::erase_if(_pendingDestroy, [&](Object* o) { return &SceneOf(o) == &scene; });
   while (!scene._objects.empty()) {
     scene._objects.pop_back();
   }
@@ -303,15 +308,10 @@ void Engine::Destroy(Object* object) {
   }
   // Everything of a scene being unloaded goes anyway; destroying part of it early would make
   // lookups in the remaining destruction hooks miss objects that are still there.
-  if (_tearingDown != nullptr) {
-    auto* go = dynamic_cast<GameObject*>(object);
-    Scene& scene =
-        go ? go->GetScene() : static_cast<Component*>(object)->GetGameObject().GetScene();
-    if (&scene == _tearingDown) {
-      return;
-    }
+  if (_tearingDown != nullptr && &SceneOf(object) == _tearingDown) {
+    return;
   }
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
+  if (GameObject* go = AsGameObject(object)) {
     std::vector<GameObject*> subtree;
     MarkSubtree(*go, subtree);
     for (GameObject* o : subtree) {
@@ -333,7 +333,7 @@ void Engine::RemoveDestroyed() {
   // Hooks first (they may destroy more), then memory.
   for (size_t i = 0; i < _pendingDestroy.size(); ++i) {
     Object* object = _pendingDestroy[i];
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (GameObject* go = AsGameObject(object)) {
       std::vector<GameObject*> subtree;
       MarkSubtree(*go, subtree);
       for (size_t k = subtree.size(); k-- > 0;) {
@@ -355,7 +355,7 @@ void Engine::RemoveDestroyed() {
   _destroyBatch.swap(_pendingDestroy);
   // Components first, while their objects are still in memory; then objects, deepest first, so
   // a child destroyed on its own goes before a parent destroyed too.
-  auto isComponent = [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; };
+  auto isComponent = [](Object* o) { return !o->IsGameObject(); };
   const auto objects =
       std::stable_partition(_destroyBatch.begin(), _destroyBatch.end(), isComponent);
   for (auto it = _destroyBatch.begin(); it != objects; ++it) {
@@ -408,45 +408,41 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::RunUpdates() {
+// Every hook loop of the frame: the components as they stood when the loop began, in creation
+// order; one made during the loop waits for the next.
+template <class Runs, class Call>
+void Engine::ForEachComponent(const char* hook, Runs&& runs, Call&& call) {
   const size_t count = _components.size();
   for (size_t i = 0; i < count; ++i) {
     Component& c = *_components[i];
-    if (c._started && c.IsActiveAndEnabled()) {
-      Guard(c, "Update", [&] { c.Update(); });
+    if (runs(c)) {
+      Guard(c, hook, [&] { call(c); });
     }
   }
+}
+
+// Per-frame hooks go to started components that are active and enabled.
+bool Engine::IsRunning(const Component& c) {
+  return c._started && c.IsActiveAndEnabled();
+}
+
+void Engine::RunUpdates() {
+  ForEachComponent("Update", IsRunning, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunFixedUpdates() {
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component& c = *_components[i];
-    if (c._started && c.IsActiveAndEnabled()) {
-      Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); });
-    }
-  }
+  ForEachComponent("FixedUpdate", IsRunning, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Engine::RunLateUpdates() {
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component& c = *_components[i];
-    if (c._started && c.IsActiveAndEnabled()) {
-      Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
-    }
-  }
+  ForEachComponent("LateUpdate", IsRunning, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
   _paused = paused;
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component& c = *_components[i];
-    if (c.IsAlive() && c._awoken) {
-      Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
-    }
-  }
+  ForEachComponent(
+      "OnApplicationPause", [](const Component& c) { return c.IsAlive() && c._awoken; },
+      [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 }  // namespace engine

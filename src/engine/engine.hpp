@@ -155,6 +155,9 @@ class Engine {
   void RunDestroyHooks(Component& component);
   template <class F>
   void Guard(Component& component, const char* hook, F&& call);
+  template <class Runs, class Call>
+  void ForEachComponent(const char* hook, Runs&& runs, Call&& call);
+  static bool IsRunning(const Component& c);
 
   template <class T>
   static constexpr char kLayerKey = 0;

@@ -18,6 +18,7 @@ class GameObject : public Object {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
+  bool IsGameObject() const override { return true; }
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }

@@ -28,6 +28,9 @@ class Object {
   // Resolves a handle to its object while the object is alive.
   static Object* Resolve(Handle handle);
 
+  // What the object is: a scene object, or else a component. The one way the engine asks.
+  virtual bool IsGameObject() const { return false; }
+
  protected:
   // Marks the object destroyed; it stays in memory until the engine removes it.
   void MarkDestroyed();

@@ -102,6 +102,46 @@ struct Record {
 
   std::vector<Child> children;  // sorted by start, stable
   double lastTweenStart = 0.0;  // where Join places the next tween
+
+  // Back to a fresh record for reuse: every field but the slot and its generation, keeping the
+  // storage of the text id, the path and the children, so reuse allocates nothing. A field
+  // added above is reset here.
+  void Reset() {
+    inUse = false;
+    kind = Kind::Callback;
+    unscaled = false;
+    started = false;
+    done = false;
+    axes = 0;
+    ease = Ease::OutQuad;
+    loops = 1;
+    loop = 0;
+    birthFrame = 0;
+    parent = kNone;
+    elapsed = 0.0;
+    delay = 0.0;
+    duration = 0.0;
+    target = {};
+    id.type = Id::Type::None;
+    id.number = 0;
+    id.text.clear();
+    onComplete = nullptr;
+    transform = nullptr;
+    transformOwner = {};
+    from = glm::vec4(0.0f);
+    to = glm::vec4(0.0f);
+    fromRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    toRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    getFloat = nullptr;
+    setFloat = nullptr;
+    getVector = nullptr;
+    setVector = nullptr;
+    path.Clear();
+    lookAtPath = false;
+    lookAhead = 0.0f;
+    children.clear();
+    lastTweenStart = 0.0;
+  }
 };
 
 }  // namespace tween::detail

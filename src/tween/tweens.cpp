@@ -86,31 +86,7 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
 }
 
 void Tweens::Free(uint32_t index) {
-  Record& r = _records[index];
-  r.inUse = false;
-  r.started = false;
-  r.done = false;
-  r.axes = 0;
-  r.loops = 1;
-  r.loop = 0;
-  r.parent = kNone;
-  r.elapsed = 0.0;
-  r.delay = 0.0;
-  r.duration = 0.0;
-  r.target = {};
-  r.id.type = detail::Id::Type::None;
-  r.id.text.clear();
-  r.onComplete = nullptr;
-  r.transform = nullptr;
-  r.transformOwner = {};
-  r.getFloat = nullptr;
-  r.setFloat = nullptr;
-  r.getVector = nullptr;
-  r.setVector = nullptr;
-  r.path.Clear();
-  r.lookAtPath = false;
-  r.children.clear();
-  r.lastTweenStart = 0.0;
+  _records[index].Reset();
   _free.push_back(index);
 }
 

@@ -7,13 +7,18 @@
 #include <fstream>
 
 #include "content/audio/interface_sounds.hpp"
+#include "content/scene/game_content.hpp"
+#include "content/scene/game_scene.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
+#include "game/core/extensions.hpp"
+#include "game/match/match_manager.hpp"
 #include "game/services/localization/local_text.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/services/settings/recording_audio_output.hpp"
 #include "game/services/settings/setting_manager.hpp"
 #include "game/services/settings/sound_controller.hpp"
+#include "game/services/settings/ui_settings_opener.hpp"
 #include "game/services/settings/ui_settings_panel.hpp"
 #include "plugins/browser/memory_browser.hpp"
 #include "plugins/haptics/recording_haptics.hpp"
@@ -143,6 +148,31 @@ TEST_F(SettingsPanelTest, AMissingKeyShowsInRed) {
   auto* empty = object.AddComponent<UILocalization>();
   empty->Initialize();
   EXPECT_EQ(label->Text(), "[EMPTY]");
+}
+
+}  // namespace
+
+namespace {
+
+// In the game scene: the way into the settings goes with the start menu when the level starts.
+TEST(SettingsInTheGameSceneTest, TheSettingsButtonGoesWhenTheLevelStarts) {
+  LocalText::ResetLocalization();
+  const std::filesystem::path assets(BELTSCAN_ASSETS);
+  engine::EngineOptions options;
+  options.resourcesRoot = assets / "Resources";
+  engine::Engine engine(std::move(options));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, assets));
+  engine.LoadScene(content::kGameSceneName);
+  engine.Step(1.0f / 60.0f);
+  engine.Step(1.0f / 60.0f);
+  std::vector<UISettingsOpener*> openers = Extensions::FindObjectsOfTypeAll<UISettingsOpener>();
+  ASSERT_EQ(openers.size(), 1u);
+  EXPECT_TRUE(openers[0]->GetGameObject().ActiveInHierarchy());
+  UISettingsPanel::Instance()->Open();
+  Game::MatchManager::Instance()->ContinueGame();
+  engine.Step(1.0f / 60.0f);
+  EXPECT_FALSE(openers[0]->GetGameObject().ActiveInHierarchy());
+  EXPECT_FALSE(UISettingsPanel::Instance()->IsOpen());
 }
 
 }  // namespace

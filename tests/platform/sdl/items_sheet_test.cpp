@@ -1,0 +1,116 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_renderer.hpp"
+#include "game/cases/box_item_view.hpp"
+#include "game/config/item_type_storage.hpp"
+#include "game/config/settings.hpp"
+#include "game_window.hpp"
+#include "platform/gl/screenshot.hpp"
+
+namespace sdl_test {
+namespace {
+
+// Every item type as the scanner shows it, at the scanner's scale in a 540 x 960 window, in its
+// permitted and its outlawed look: one labelled tile each. The sheet is written to the build
+// folder (items-xray.png); docs/items-xray.png is a copy of it.
+class ItemsSheetTest : public GameWindowTest {
+ protected:
+  static constexpr int kColumns = 4;  // two item types a row, each permitted then outlawed
+  static constexpr int kTile = 220;
+  static constexpr int kLabel = 28;
+  ItemsSheetTest() { windowSize = {kColumns * kTile, 6 * (kTile + kLabel)}; }
+};
+
+TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
+  Frame();
+  const auto& storage = Game::Settings::ItemTypeStorage();
+  ASSERT_EQ(storage.ItemTypes.size(), 12u);
+  // The scanner's scale at 540 x 960, in pixels per scene unit at the focus.
+  const engine::Camera* scanner = XRayCamera();
+  ASSERT_NE(scanner, nullptr);
+  const float scannerFov = scanner->FieldOfView();
+  const float scannerHeight = static_cast<float>(scanner->ScreenRectPixels({540, 960}).w);
+  for (engine::Camera* camera : engine::Camera::AllCameras()) {
+    camera->SetEnabled(false);
+  }
+  engine::Engine& e = session->GetEngine();
+  const float height = 3.0f;
+  // The same pixels per unit as the scanner: a tile of kTile pixels shows this much.
+  const float unitsPerPixel =
+      2.0f * height * std::tan(glm::radians(scannerFov) * 0.5f) / scannerHeight;
+  const float tileFov = glm::degrees(2.0f * std::atan(kTile * unitsPerPixel * 0.5f / height));
+  const glm::vec2 sheet(windowSize);
+  std::vector<glm::ivec4> tiles;
+  for (size_t type = 0; type < storage.ItemTypes.size(); ++type) {
+    ASSERT_FALSE(storage.ItemTypes[type].Templates.empty());
+    const engine::MeshRenderer* model = storage.ItemTypes[type].Templates.front()->MeshRenderer();
+    for (int look = 0; look < 2; ++look) {
+      const int index = static_cast<int>(type) * 2 + look;
+      const glm::vec3 at(100.0f + static_cast<float>(index) * 5.0f, 0.0f, 100.0f);
+      auto& item = e.CreateGameObject("Item");
+      item.GetTransform().SetPosition(at);
+      auto* renderer = item.AddComponent<engine::MeshRenderer>();
+      renderer->SetMesh(model->GetMesh());
+      renderer->SetSharedMaterial(look == 0 ? storage.XRayMaterial : storage.XRayDenyMaterial);
+      const int column = index % kColumns;
+      const int row = index / kColumns;
+      const glm::ivec4 tile(column * kTile, windowSize.y - (row + 1) * (kTile + kLabel), kTile,
+                            kTile);
+      tiles.push_back(tile);
+      auto& eye = e.CreateGameObject("Tile Camera");
+      eye.GetTransform().SetPosition(at + glm::vec3(0.0f, height, 0.0f));
+      eye.GetTransform().LookAt(at, glm::vec3(0.0f, 0.0f, -1.0f));
+      auto* camera = eye.AddComponent<engine::Camera>();
+      camera->SetFieldOfView(tileFov);
+      camera->SetBackgroundColor(scanner->BackgroundColor());
+      camera->SetClearFlags(engine::CameraClear::SolidColor);
+      camera->SetScreenRect(
+          glm::vec4(glm::vec2(tile.x, tile.y) / sheet, glm::vec2(tile.z - 4, tile.w - 4) / sheet));
+    }
+  }
+  backend->SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2) {
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      const glm::ivec4& t = tiles[i];
+      overlay.AddRect({static_cast<float>(t.x), static_cast<float>(t.y + kTile - 4)},
+                      {static_cast<float>(t.x + kTile), static_cast<float>(t.y + kTile + kLabel)},
+                      glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
+      overlay.AddRect({static_cast<float>(t.x + kTile - 4), static_cast<float>(t.y)},
+                      {static_cast<float>(t.x + kTile), static_cast<float>(t.y + kTile)},
+                      glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
+      const std::string label = storage.ItemTypes[i / 2].Name + ((i % 2) == 0 ? "" : " (outlawed)");
+      overlay.AddText(label, {t.x + kTile * 0.5f, t.y + kTile + 7.0f}, 18.0f,
+                      glm::vec4(1.0f, 0.97f, 0.9f, 1.0f), gl::TextAlign::Center);
+    }
+  });
+  Frame();
+  Frame();
+  std::string error;
+  ASSERT_TRUE(gl::WriteScreenshot("items-xray.png", windowSize, error)) << error;
+  // Each tile shows its item: blue for permitted, red for outlawed, at least 60 pixels long.
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const glm::ivec4& t = tiles[i];
+    int minX = t.z, maxX = -1, minY = t.w, maxY = -1;
+    for (int y = 0; y < t.w - 4; y += 1) {
+      for (int x = 0; x < t.z - 4; x += 1) {
+        const glm::vec4 c = ReadPixel(t.x + x, t.y + y);
+        const bool lit =
+            (i % 2) == 0 ? c.b > 0.45f && c.b > c.r + 0.2f : c.r > 0.45f && c.r > c.b + 0.15f;
+        if (lit) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
+        }
+      }
+    }
+    const int longest = std::max(maxX - minX, maxY - minY) + 1;
+    EXPECT_GE(longest, 60) << storage.ItemTypes[i / 2].Name << " look " << (i % 2);
+  }
+}
+
+}  // namespace
+}  // namespace sdl_test
