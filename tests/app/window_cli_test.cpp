@@ -134,8 +134,8 @@ class GameProcess {
 };
 
 TEST_F(WindowCliTest, TerminatedWindowRunStoresProgressAndReportsItsFrames) {
-  GameProcess game({"--window", "270x480", "--stats", "--seed", "1", "--data-dir",
-                    (folder / "data").string()});
+  GameProcess game(
+      {"--window", "270x480", "--stats", "--seed", "1", "--data-dir", (folder / "data").string()});
   // The level has started in the window: the game is running its frames.
   std::string line;
   do {

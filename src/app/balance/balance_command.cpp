@@ -19,8 +19,8 @@ namespace app::balance {
 
 namespace {
 
-std::vector<RunSpec> Plan(const BalanceOptions& o) {
-  std::vector<RunSpec> plan;
+std::vector<PlannedRun> Plan(const BalanceOptions& o) {
+  std::vector<PlannedRun> plan;
   for (int32_t level = o.firstLevel; level <= o.lastLevel; ++level) {
     for (const Options::Policy policy : o.policies) {
       for (int32_t run = 0; run < o.runs; ++run) {
@@ -33,7 +33,7 @@ std::vector<RunSpec> Plan(const BalanceOptions& o) {
 
 // Plays every run on the worker threads; the results keep the plan's order whoever ran them.
 // Returns the first failure in plan order, if any.
-std::exception_ptr PlayAll(const std::vector<RunSpec>& plan, const RunSettings& settings,
+std::exception_ptr PlayAll(const std::vector<PlannedRun>& plan, const RunSettings& settings,
                            int32_t jobs, std::vector<RunResult>& results) {
   results.assign(plan.size(), RunResult{});
   std::vector<std::exception_ptr> failures(plan.size());
@@ -125,7 +125,7 @@ int RunBalance(const BalanceOptions& o, std::ostream& out, std::ostream& err) {
   if (o.compare) {
     return Compare(o, out, err);
   }
-  const std::vector<RunSpec> plan = Plan(o);
+  const std::vector<PlannedRun> plan = Plan(o);
   RunSettings settings{o.assetsDir, o.reactionMin, o.reactionMax, o.mistakes};
   const int32_t jobs =
       o.jobs > 0 ? o.jobs : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));

@@ -34,15 +34,15 @@ uint64_t RunSeed(uint64_t baseSeed, int32_t level, Options::Policy policy, int32
   return SplitMix(x ^ static_cast<uint64_t>(static_cast<uint32_t>(index)));
 }
 
-RunResult PlayOneLevel(const RunSpec& spec, const RunSettings& settings) {
+RunResult PlayOneLevel(const PlannedRun& planned, const RunSettings& settings) {
   Options options;
   options.headless = true;
   options.autoplay = true;
   options.levels = 1;
   options.quiet = true;
-  options.seed = spec.seed;
+  options.seed = planned.seed;
   options.assetsDir = settings.assetsDir;
-  options.policy = spec.policy;
+  options.policy = planned.policy;
   options.reaction = settings.reactionMin;
   options.reactionMax = settings.reactionMax;
   options.mistakes = settings.mistakes;
@@ -50,7 +50,7 @@ RunResult PlayOneLevel(const RunSpec& spec, const RunSettings& settings) {
   // Thousands of runs: only what goes wrong is worth printing.
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   auto store = std::make_unique<engine::MemorySettingsStore>();
-  store->SetInt("CurrentLevel", spec.level - 1);
+  store->SetInt("CurrentLevel", planned.level - 1);
   store->SetInt("Money", 0);
   // No stream: the summary line is not written anywhere.
   std::ostream silent(nullptr);
@@ -58,18 +58,18 @@ RunResult PlayOneLevel(const RunSpec& spec, const RunSettings& settings) {
   headless::HeadlessBackend backend(session.GetEngine());
   for (int64_t frame = 0; !session.Done(); ++frame) {
     if (frame >= kFrameLimit) {
-      throw std::runtime_error("level " + std::to_string(spec.level) +
+      throw std::runtime_error("level " + std::to_string(planned.level) +
                                " did not end within an hour of play");
     }
     session.BeforeFrame();
     backend.RunFrame();
   }
   RunResult result;
-  result.spec = spec;
+  result.planned = planned;
   result.figures = session.Tally().last;
   const auto& levels = Game::Settings::Levels();
   const auto& range = levels[static_cast<size_t>(
-      std::clamp<int32_t>(spec.level - 1, 0, static_cast<int32_t>(levels.size()) - 1))];
+      std::clamp<int32_t>(planned.level - 1, 0, static_cast<int32_t>(levels.size()) - 1))];
   result.timeMin = range.Time.Min;
   result.timeMax = range.Time.Max;
   return result;

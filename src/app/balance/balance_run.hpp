@@ -9,7 +9,7 @@
 namespace app::balance {
 
 // One simulated level: which, how it was played, and what came of it.
-struct RunSpec {
+struct PlannedRun {
   int32_t level = 1;  // as the player sees it, from 1
   Options::Policy policy = Options::Policy::Perfect;
   uint64_t seed = 0;
@@ -17,7 +17,7 @@ struct RunSpec {
 };
 
 struct RunResult {
-  RunSpec spec;
+  PlannedRun planned;
   AutoplayPlayer::LevelFigures figures;
   float timeMin = 0.0f;  // the configured range of the level's length
   float timeMax = 0.0f;
@@ -37,6 +37,6 @@ uint64_t RunSeed(uint64_t baseSeed, int32_t level, Options::Policy policy, int32
 // Plays the level in a fresh engine whose stored progress says the level before it is done,
 // with no money yet. Throws content::ContentError for broken assets, and std::runtime_error
 // when the level never ends.
-RunResult PlayOneLevel(const RunSpec& spec, const RunSettings& settings);
+RunResult PlayOneLevel(const PlannedRun& planned, const RunSettings& settings);
 
 }  // namespace app::balance

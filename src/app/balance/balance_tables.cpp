@@ -71,8 +71,8 @@ std::string RunsCsv(const std::vector<RunResult>& runs) {
       "money\n";
   for (const RunResult& run : runs) {
     const auto& f = run.figures;
-    csv += std::to_string(run.spec.level) + ',' + std::to_string(run.spec.seed) + ',' +
-           PolicyName(run.spec.policy) + ',' + std::to_string(run.spec.index) + ',' +
+    csv += std::to_string(run.planned.level) + ',' + std::to_string(run.planned.seed) + ',' +
+           PolicyName(run.planned.policy) + ',' + std::to_string(run.planned.index) + ',' +
            Number(f.simSeconds) + ',' + Number(run.timeMin) + ',' + Number(run.timeMax) + ',' +
            Number(f.speed) + ',' + std::to_string(f.placed) + ',' + std::to_string(f.decided) +
            ',' + std::to_string(f.correct) + ',' + std::to_string(f.failed) + ',' +
@@ -94,11 +94,11 @@ std::string LevelsCsv(const std::vector<RunResult>& runs) {
   // By level, then by policy in a fixed order.
   std::map<std::pair<int32_t, int>, std::vector<const RunResult*>> groups;
   for (const RunResult& run : runs) {
-    groups[{run.spec.level, static_cast<int>(run.spec.policy)}].push_back(&run);
+    groups[{run.planned.level, static_cast<int>(run.planned.policy)}].push_back(&run);
   }
   for (const auto& [key, group] : groups) {
     const RunResult& first = *group.front();
-    csv += std::to_string(key.first) + ',' + PolicyName(first.spec.policy) + ',' +
+    csv += std::to_string(key.first) + ',' + PolicyName(first.planned.policy) + ',' +
            std::to_string(group.size()) + ',' + Number(first.timeMin) + ',' + Number(first.timeMax);
     std::vector<double> values;
     for (const Figure& figure : Figures()) {

@@ -31,7 +31,7 @@ struct Options {
   // swipe with a chance that grows with the items in the case: 1 - (1 - mistakes)^items.
   float reactionMax = 0.25f;
   float mistakes = 0.05f;
-  bool quiet = false;      // print only the level summaries
+  bool quiet = false;  // print only the level summaries
   // The window: its size in screen points, and a picture to write after the last frame (the run
   // then steps fixed 1/60 s frames, so the same options give the same picture).
   int32_t windowWidth = 540;

@@ -137,14 +137,14 @@ TEST_F(BalanceTest, TheHumanPolicyErrsAsOftenAsItsMistakeChanceSays) {
   app::balance::RunSettings settings;
   settings.reactionMin = 0.3f;
   settings.reactionMax = 1.5f;
-  const app::balance::RunSpec spec{3, app::Options::Policy::Human, 5, 0};
+  const app::balance::PlannedRun planned{3, app::Options::Policy::Human, 5, 0};
   settings.mistakes = 0.0f;
-  const auto careful = app::balance::PlayOneLevel(spec, settings);
+  const auto careful = app::balance::PlayOneLevel(planned, settings);
   EXPECT_GT(careful.figures.decided, 10);
   EXPECT_EQ(careful.figures.failed, 0);
   settings.mistakes = 1.0f;
   // Every case with an item in it is swiped the wrong way.
-  const auto careless = app::balance::PlayOneLevel(spec, settings);
+  const auto careless = app::balance::PlayOneLevel(planned, settings);
   EXPECT_GT(careless.figures.failed, careless.figures.decided * 8 / 10);
   EXPECT_LT(careless.figures.levelScore, 0);
 }
