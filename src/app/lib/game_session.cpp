@@ -15,7 +15,9 @@
 
 namespace app {
 
-GameSession::GameSession(const Options& options, std::ostream& out) : _options(options) {
+GameSession::GameSession(const Options& options, std::ostream& out,
+                         std::unique_ptr<engine::SettingsStore> store)
+    : _options(options) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -24,12 +26,18 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
   _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
-  const std::filesystem::path dataFolder =
-      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
-  _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store =
-      std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
+  if (store) {
+    // A session on a store of its own (balancing runs) keeps everything in memory: the
+    // plugins' fallbacks write no file either.
+    engineOptions.store = std::move(store);
+  } else {
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
+    _plugins = std::make_unique<DesktopPlugins>(dataFolder);
+    engineOptions.store =
+        std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
+  }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   engineOptions.systemLanguage =
@@ -45,7 +53,9 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
         content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
-        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        if (_plugins) {
+          tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        }
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }

@@ -20,10 +20,13 @@ namespace app {
 // scene, and what drives it from outside (input script, autoplay, event stream).
 class GameSession {
  public:
-  // Throws content::ContentError for a bad asset and ScriptError for a bad script.
-  GameSession(const Options& options, std::ostream& out);
+  // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
+  // store, progress lives in the data folder's file.
+  GameSession(const Options& options, std::ostream& out,
+              std::unique_ptr<engine::SettingsStore> store = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
+  const AutoplayPlayer::Tally& Tally() const { return _tally; }
   // The look around the conveyor, built into every load of the game scene.
   const content::StageDescription& Stage() const { return _stage; }
   // Before each step: the frame's scripted or played input, and presses of the start control.
