@@ -9,7 +9,6 @@
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/platform_plugins.hpp"
-#include "app/lib/start_driver.hpp"
 #include "content/scene/actors_description.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
@@ -22,14 +21,15 @@ namespace app {
 class GameSession {
  public:
   // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
-  // store the progress lives in prefs.json of the options' data folder.
+  // store, progress lives in the data folder's file.
   GameSession(const Options& options, std::ostream& out,
               std::unique_ptr<engine::SettingsStore> store = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
+  const AutoplayPlayer::Tally& Tally() const { return _tally; }
   // The look around the conveyor, built into every load of the game scene.
   const content::StageDescription& Stage() const { return _stage; }
-  // Before each step: the frame's scripted or played input and start presses.
+  // Before each step: the frame's scripted or played input, and presses of the start control.
   void BeforeFrame();
   // After each step: whether the run has done what it was asked (levels played, or the first
   // level finished when no frame count was given).
@@ -45,8 +45,8 @@ class GameSession {
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;
-  engine::Ref<StartDriver> _start;
   engine::Ref<AutoplayPlayer> _player;
+  bool _startPending = false;
 };
 
 }  // namespace app

@@ -28,7 +28,10 @@ WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostrea
   const content::StageDescription& stage = _session->Stage();
   _backend->Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   _backend->SetOverlayWriter(
-      [this](gl::GlOverlay& overlay, glm::ivec2 size) { _hud.Write(overlay, size); });
+      [this](gl::GlOverlay& overlay, glm::ivec2 size) {
+        engine::Engine& engine = _session->GetEngine();
+        _saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+      });
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
     _session->GetEngine().SetAudioOutput(_sound.get());

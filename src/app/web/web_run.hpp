@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "app/lib/game_session.hpp"
-#include "app/lib/hud_writer.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/save_problem_notice.hpp"
 #include "engine/keyed_settings_store.hpp"
 #include "platform/openal/openal_output.hpp"
 #include "platform/web/web_backend.hpp"
@@ -45,7 +45,7 @@ class WebRun {
   std::unique_ptr<web::WebBackend> _backend;
   // The browser starts the sound once the player first touches the page.
   std::unique_ptr<openal::OpenAlOutput> _sound;
-  HudWriter _hud;
+  SaveProblemNotice _saveProblem;
   double _lastMs = -1.0;
   double _credit = 0.0;
   bool _drawn = false;
