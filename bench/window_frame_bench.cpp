@@ -10,7 +10,7 @@
 
 #include "alloc_counter.hpp"
 #include "app/lib/game_session.hpp"
-#include "app/lib/hud_writer.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/time.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 const fs::path kAssets = BELTSCAN_BENCH_ASSETS;
 
 // The game in a window of SDL's offscreen driver (software rendering here), everything a player
-// would see: the scene through both cameras and the overlay.
+// would see: the scene through both cameras and the interface over it. The start control is
+// pressed as soon as it takes presses.
 struct WindowGame {
   WindowGame(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -41,8 +42,6 @@ struct WindowGame {
     if (window) {
       backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window,
                                                      kAssets / "fonts" / "DejaVuSans.ttf");
-      backend->SetOverlayWriter(
-          [this](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
     }
   }
   ~WindowGame() {
@@ -54,6 +53,13 @@ struct WindowGame {
   // One frame, waited for until it is drawn.
   void Frame() {
     session->BeforeFrame();
+    if (!started) {
+      if (const auto point = app::StartControl()) {
+        session->GetEngine().GetInput().PressPointer(*point);
+        session->GetEngine().GetInput().ReleasePointer(*point);
+        started = true;
+      }
+    }
     backend->RunFrame(1.0f / 60.0f);
     glFinish();
   }
@@ -61,7 +67,7 @@ struct WindowGame {
   fs::path data;
   app::Options options;
   std::ostringstream out;
-  app::HudWriter hud;
+  bool started = false;
   std::unique_ptr<app::GameSession> session;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::WindowBackend> backend;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/balance/balance_command.hpp"
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
@@ -11,6 +12,18 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
+  if (!args.empty() && args.front() == "balance") {
+    const auto balance = app::balance::ParseBalanceOptions({args.begin() + 1, args.end()}, error);
+    if (!balance) {
+      std::cerr << "beltscan balance: " << error << "\n(see beltscan balance --help)\n";
+      return 2;
+    }
+    if (balance->help) {
+      std::cout << app::balance::BalanceHelpText();
+      return 0;
+    }
+    return app::balance::RunBalance(*balance, std::cout, std::cerr);
+  }
   const auto options = app::ParseOptions(args, error);
   if (!options) {
     std::cerr << "beltscan: " << error << "\n(see beltscan --help)\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/event.hpp"
 #include "engine/object.hpp"
 
@@ -25,9 +27,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The per-frame hooks that a component leaves as they are mark it, so the frame loop passes
+  // it by from then on instead of asking every frame whether it is alive and active.
+  virtual void Update() { _plainHooks |= kPlainUpdate; }
+  virtual void FixedUpdate() { _plainHooks |= kPlainFixedUpdate; }
+  virtual void LateUpdate() { _plainHooks |= kPlainLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -60,6 +64,10 @@ class Component : public Object {
   bool _enableHookDone = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyHookDone = false;
   bool _registered = false;
+  static constexpr uint8_t kPlainUpdate = 1;
+  static constexpr uint8_t kPlainFixedUpdate = 2;
+  static constexpr uint8_t kPlainLateUpdate = 4;
+  uint8_t _plainHooks = 0;
 };
 
 }  // namespace engine

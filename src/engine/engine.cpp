@@ -427,15 +427,30 @@ bool Engine::IsRunning(const Component& c) {
 }
 
 void Engine::RunUpdates() {
-  ForEachComponent("Update", IsRunning, [](Component& c) { c.Update(); });
+  ForEachComponent(
+      "Update",
+      [](const Component& c) {
+        return (c._plainHooks & Component::kPlainUpdate) == 0 && IsRunning(c);
+      },
+      [](Component& c) { c.Update(); });
 }
 
 void Engine::RunFixedUpdates() {
-  ForEachComponent("FixedUpdate", IsRunning, [](Component& c) { c.FixedUpdate(); });
+  ForEachComponent(
+      "FixedUpdate",
+      [](const Component& c) {
+        return (c._plainHooks & Component::kPlainFixedUpdate) == 0 && IsRunning(c);
+      },
+      [](Component& c) { c.FixedUpdate(); });
 }
 
 void Engine::RunLateUpdates() {
-  ForEachComponent("LateUpdate", IsRunning, [](Component& c) { c.LateUpdate(); });
+  ForEachComponent(
+      "LateUpdate",
+      [](const Component& c) {
+        return (c._plainHooks & Component::kPlainLateUpdate) == 0 && IsRunning(c);
+      },
+      [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {

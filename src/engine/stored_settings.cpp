@@ -81,11 +81,41 @@ std::filesystem::path FileSettingsStore::DefaultFolder() {
 
 namespace {
 
+// A rename that fails with EEXIST rather than replace a file. The browser's C library has no
+// renameat2; there the file store is not used (its files live in memory), so a check will do.
+int RenameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+  if (::access(to, F_OK) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from, to);
+#endif
+}
+
 const char* KindName(StoredKind kind) {
   return kind == StoredKind::Int ? "a whole number" : "a text";
 }
 
 }  // namespace
+
+std::string KindMismatch(const std::map<std::string, StoredValue>& values,
+                         const StoredKinds& kinds) {
+  for (const auto& [key, kind] : kinds) {
+    const auto it = values.find(key);
+    if (it == values.end()) {
+      continue;
+    }
+    const bool isInt = std::holds_alternative<int32_t>(it->second);
+    if (isInt != (kind == StoredKind::Int)) {
+      return JsonQuote(key) + ": expected " + KindName(kind) + ", not " +
+             (isInt ? "a whole number" : "a text");
+    }
+  }
+  return "";
+}
 
 void FileSettingsStore::Load() {
   FileText read = ReadFileText(_file);
@@ -111,17 +141,9 @@ void FileSettingsStore::Load() {
     MoveAside(error);
     return;
   }
-  for (const auto& [key, kind] : _kinds) {
-    const auto it = parsed->find(key);
-    if (it == parsed->end()) {
-      continue;
-    }
-    const bool isInt = std::holds_alternative<int32_t>(it->second);
-    if (isInt != (kind == StoredKind::Int)) {
-      MoveAside(JsonQuote(key) + ": expected " + KindName(kind) + ", not " +
-                (isInt ? "a whole number" : "a text"));
-      return;
-    }
+  if (const std::string mismatch = KindMismatch(*parsed, _kinds); !mismatch.empty()) {
+    MoveAside(mismatch);
+    return;
   }
   _values = std::move(*parsed);
 }
@@ -133,7 +155,7 @@ void FileSettingsStore::MoveAside(const std::string& reason) {
   int result = -1;
   // Every copy keeps a name of its own: an existing one is never replaced.
   for (int n = 2; n < 1000; ++n) {
-    result = ::renameat2(AT_FDCWD, _file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+    result = RenameNoReplace(_file.c_str(), aside.c_str());
     if (result == 0 || errno != EEXIST) {
       break;
     }

@@ -14,6 +14,9 @@ using StoredValue = std::variant<int32_t, std::string>;
 // What a key must hold: a stored value of another kind makes the whole file unreadable.
 enum class StoredKind { Int, Text };
 using StoredKinds = std::map<std::string, StoredKind>;
+// The first key of kinds whose value is of another kind, as a message ("" when none is).
+std::string KindMismatch(const std::map<std::string, std::variant<int32_t, std::string>>& values,
+                         const StoredKinds& kinds);
 
 // Persistent key-value store of integers and texts. Writes stay in memory until Flush.
 class SettingsStore {

@@ -53,12 +53,16 @@ class HeadlessCliTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessCliTest, OneLevelIsPlayedStoredAndTheNextRunGoesOn) {
-  const std::string args = "--headless --frames 4000 --seed 1 --data-dir " + data.string();
+  fs::create_directories(data);
+  // The start control pressed in frame 2: the click is its release, in frame 3.
+  std::ofstream(data / "start.txt") << "2 start\n";
+  const std::string args = "--headless --frames 4000 --seed 1 --script " +
+                           (data / "start.txt").string() + " --data-dir " + data.string();
   const RunResult first = RunGame(args);
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.out.rfind("{\"frame\":1,\"event\":\"LevelCreated\",\"LevelNumber\":1,", 0), 0u)
       << first.out;
-  EXPECT_NE(first.out.find("{\"frame\":2,\"event\":\"LevelStarted\",\"LevelNumber\":1,"),
+  EXPECT_NE(first.out.find("{\"frame\":3,\"event\":\"LevelStarted\",\"LevelNumber\":1,"),
             std::string::npos);
   EXPECT_EQ(CountLines(first.out, "\"event\":\"LevelFinished\",\"LevelNumber\":1,"), 1);
   EXPECT_EQ(CountLines(first.out, "\"event\":\"LevelCreated\",\"LevelNumber\":2,"), 1);
@@ -85,7 +89,15 @@ TEST_F(HeadlessCliTest, ScriptedStartAndSwipeReachTheEventStream) {
   const RunResult r = RunGame("--headless --frames 10 --seed 2 --screen 720x1280 --script " +
                               (data / "script.txt").string() + " --data-dir " + data.string());
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("{\"frame\":3,\"event\":\"LevelStarted\""), std::string::npos) << r.out;
+  // Pressed in frame 3, released (clicked) in frame 4.
+  EXPECT_NE(r.out.find("{\"frame\":4,\"event\":\"LevelStarted\""), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessCliTest, WithoutAPressNoLevelStarts) {
+  const RunResult r = RunGame("--headless --frames 600 --seed 2 --data-dir " + data.string());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.rfind("{\"frame\":1,\"event\":\"LevelCreated\"", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find("LevelStarted"), std::string::npos) << r.out;
 }
 
 TEST_F(HeadlessCliTest, BadOptionValuesExitWithTwo) {

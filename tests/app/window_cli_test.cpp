@@ -134,8 +134,10 @@ class GameProcess {
 };
 
 TEST_F(WindowCliTest, TerminatedWindowRunStoresProgressAndReportsItsFrames) {
-  GameProcess game({"--window", "270x480", "--stats", "--seed", "1", "--data-dir",
-                    (folder / "data").string()});
+  // The player presses start in the second frame.
+  std::ofstream(folder / "start.txt") << "2 start\n";
+  GameProcess game({"--window", "270x480", "--stats", "--seed", "1", "--script",
+                    (folder / "start.txt").string(), "--data-dir", (folder / "data").string()});
   // The level has started in the window: the game is running its frames.
   std::string line;
   do {

@@ -25,8 +25,8 @@ TEST(FramePacerTest, WithoutVSyncFramesComeAtTheTargetRateHoweverFastTheyAreDraw
     double work;
     int frames;
   };
-  for (const Row& row : {Row{60, 0.001, 60}, Row{30, 0.0, 30}, Row{-1, 0.002, 60},
-                         Row{0, 0.0, 60}, Row{120, 0.02, 50}}) {
+  for (const Row& row : {Row{60, 0.001, 60}, Row{30, 0.0, 30}, Row{-1, 0.002, 60}, Row{0, 0.0, 60},
+                         Row{120, 0.02, 50}}) {
     SCOPED_TRACE("target " + std::to_string(row.target) + ", work " + std::to_string(row.work));
     FramePacer pacer;
     EXPECT_NEAR(FramesInASecond(pacer, row.work, row.target), row.frames, 1);

@@ -1,14 +1,14 @@
 #include "app/lib/autoplay_player.hpp"
 
+#include <cmath>
 #include "app/lib/json_line.hpp"
-#include "app/lib/start_driver.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
-#include "game/ui/ui_level_results.hpp"
 
 namespace app {
 
@@ -30,16 +30,35 @@ void AutoplayPlayer::Awake() {
   _subscriptions.Add<&AutoplayPlayer::OnAwaitPlayerDecision>(hub->AwaitPlayerDecision, this);
   _subscriptions.Add<&AutoplayPlayer::OnPlayerDecision>(hub->PlayerDecision, this);
   _subscriptions.Add<&AutoplayPlayer::OnPlayerAnswerResult>(hub->PlayerAnswerResult, this);
+  _subscriptions.Add<&AutoplayPlayer::OnSceneRestarted>(hub->SceneRestarted, this);
 }
 
-void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, StartDriver& start) {
+void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
+  // The start menu and the results window are pressed where they are on screen, once they
+  // take presses, as a finger would.
+  const auto tap = [&input](glm::vec2 point) {
+    input.PressPointer(point);
+    input.ReleasePointer(point);
+  };
   if (!_startPressed) {
-    // The scene has had its first frame: the level is rolled and the start menu waits.
-    if (engine::Time::FrameCount() > 0 && !engine::Engine::Current().IsSceneLoadPending()) {
-      _startPressed = true;
-      start.Press();
+    if (!engine::Engine::Current().IsSceneLoadPending()) {
+      if (const auto point = StartControl()) {
+        _startPressed = true;
+        tap(*point);
+      }
     }
     return;
+  }
+  // Until the results window takes presses, a case that still reaches the scanner is answered;
+  // a swipe under way is finished first, so the finger is up when it presses the button.
+  const bool fingerUp = _gesture == Gesture::None || _gesture == Gesture::Due;
+  if (_finished && !_restartPressed && fingerUp) {
+    if (const auto point = ResultsControl()) {
+      _restartPressed = true;
+      _gesture = Gesture::None;
+      tap(*point);
+      return;
+    }
   }
   const glm::vec2 center(static_cast<float>(input.ScreenWidth()) * 0.5f,
                          static_cast<float>(input.ScreenHeight()) * 0.5f);
@@ -71,25 +90,17 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input, St
   }
 }
 
-void AutoplayPlayer::Update() {
-  // What the results window's buttons do, once the window is up.
-  if (_finished && !_restartPressed &&
-      Game::UIBaseWindow<Game::UILevelResults>::Instance()->IsOpen()) {
-    _restartPressed = true;
-    ++_tally.levelsPlayed;
-    // The summary closes the level's part of the stream, after its SceneRestarted.
-    if (_options.levels == 0 || _tally.levelsPlayed < _options.levels) {
-      MatchManager::Instance()->RestartScene();
-    }
-    PrintSummary();
-  }
+void AutoplayPlayer::OnSceneRestarted() {
+  ++_tally.levelsPlayed;
+  // The summary closes the level's part of the stream, after its SceneRestarted.
+  PrintSummary();
 }
 
 void AutoplayPlayer::OnLevelStarted(const Game::LevelDataPtr& data) {
   _level = data;
   _levelStartTime = engine::Time::Now();
   _wallStart = std::chrono::steady_clock::now();
-  _decided = _correct = _failed = _levelScore = 0;
+  _decided = _correct = _failed = _outlawed = _items = _levelScore = 0;
   _finished = false;
 }
 
@@ -99,17 +110,22 @@ void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
   _wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
   _levelScore = Game::ScoreController::Instance()->LevelScore();
-  _gesture = Gesture::None;
+  _fill = Game::BoxItemsFactory::Instance()->Counts();
+  // A swipe under way is carried to its end: the finger must be up before it presses again.
 }
 
 void AutoplayPlayer::OnAwaitPlayerDecision(Game::CaseData& data) {
+  _waitingOutlawed = Game::ScoreController::IsContainsOutlaw(data);
+  _waitingItems = static_cast<int32_t>(data.Items().size());
   _swipeAccepts = Decide(data);
-  _swipeAt = engine::Time::Now() + _options.reaction;
+  _swipeAt = engine::Time::Now() + ReactionTime();
   _gesture = Gesture::Due;
 }
 
 void AutoplayPlayer::OnPlayerDecision(bool /*allow*/) {
   ++_decided;
+  _outlawed += _waitingOutlawed ? 1 : 0;
+  _items += _waitingItems;
 }
 
 void AutoplayPlayer::OnPlayerAnswerResult(bool isSuccess, int32_t /*points*/) {
@@ -124,26 +140,58 @@ bool AutoplayPlayer::Decide(const Game::CaseData& data) {
       return _choices.Value() < 0.5f;
     case Options::Policy::AcceptAll:
       return true;
+    case Options::Policy::Human: {
+      // Every item is one more thing to miss.
+      const double items = static_cast<double>(data.Items().size());
+      const double wrong = 1.0 - std::pow(1.0 - static_cast<double>(_options.mistakes), items);
+      const bool right = !Game::ScoreController::IsContainsOutlaw(data);
+      return static_cast<double>(_choices.Value()) < wrong ? !right : right;
+    }
   }
   return true;
+}
+
+float AutoplayPlayer::ReactionTime() {
+  if (_options.policy != Options::Policy::Human) {
+    return _options.reaction;
+  }
+  return _choices.Range(_options.reaction, _options.reactionMax);
 }
 
 void AutoplayPlayer::PrintSummary() {
   if (!_level) {
     return;
   }
+  LevelFigures& f = _tally.last;
+  f.level = _level->LevelNumber();
+  f.time = _level->Time();
+  f.speed = _level->Speed();
+  f.placed = Game::ConveyorController::Instance()->PlacedCases();
+  f.decided = _decided;
+  f.correct = _correct;
+  f.failed = _failed;
+  f.outlawed = _outlawed;
+  f.items = _items;
+  f.forcedAttempts = _fill.forcedAttempts;
+  f.refusals = _fill.refusals;
+  f.levelScore = _levelScore;
+  f.money = Game::SaveManager::GetScore();
+  f.simSeconds = static_cast<float>(_levelEndTime - _levelStartTime);
+  if (!_out) {
+    return;  // nobody reads the line (the balancing runs)
+  }
   _out << JsonLine()
               .Add("event", "LevelSummary")
-              .Add("level", _level->LevelNumber())
-              .Add("time", _level->Time())
-              .Add("speed", _level->Speed())
-              .Add("placed", Game::ConveyorController::Instance()->PlacedCases())
-              .Add("decided", _decided)
-              .Add("correct", _correct)
-              .Add("failed", _failed)
-              .Add("levelScore", _levelScore)
-              .Add("money", Game::SaveManager::GetScore())
-              .Add("simSeconds", static_cast<float>(_levelEndTime - _levelStartTime))
+              .Add("level", f.level)
+              .Add("time", f.time)
+              .Add("speed", f.speed)
+              .Add("placed", f.placed)
+              .Add("decided", f.decided)
+              .Add("correct", f.correct)
+              .Add("failed", f.failed)
+              .Add("levelScore", f.levelScore)
+              .Add("money", f.money)
+              .Add("simSeconds", f.simSeconds)
               .Add("wallSeconds", static_cast<float>(_wallSeconds))
               .Text()
        << '\n';

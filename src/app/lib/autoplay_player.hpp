@@ -8,31 +8,49 @@
 #include "engine/component.hpp"
 #include "engine/input_state.hpp"
 #include "engine/random.hpp"
+#include "game/cases/box_items_factory.hpp"
 #include "game/conveyor/case_data.hpp"
 #include "game/levels/level_data.hpp"
 
 namespace app {
 
-class StartDriver;
-
 // Plays the game as a player would: presses start, swipes each case that waits in the scanner
 // through the same input state a finger writes, and presses the results window's button once
-// the level is over. It lives in the scene, so every reload makes a new one.
+// the level is over. Each of those presses is a tap at the control's place on screen. It lives in
+// the scene, so every reload makes a new one.
 class AutoplayPlayer : public engine::Component {
  public:
+  // One played level as the summary line reports it, with what balancing also counts.
+  struct LevelFigures {
+    int32_t level = 0;
+    float time = 0.0f;
+    float speed = 0.0f;
+    int32_t placed = 0;
+    int32_t decided = 0;
+    int32_t correct = 0;
+    int32_t failed = 0;
+    int32_t outlawed = 0;  // decided cases that held an outlawed item
+    int32_t items = 0;     // items in the decided cases
+    int32_t forcedAttempts = 0;
+    int32_t refusals = 0;
+    int32_t levelScore = 0;
+    int32_t money = 0;
+    float simSeconds = 0.0f;
+  };
   struct Tally {
     int32_t levelsPlayed = 0;
+    LevelFigures last;
   };
 
   AutoplayPlayer(engine::GameObject& owner, const Options& options, Tally& tally,
                  std::ostream& out);
 
-  // Between two steps: writes this frame's part of a swipe, or presses start.
-  void WriteInput(int64_t frame, engine::InputState& input, StartDriver& start);
+  // Between two steps: writes this frame's part of a swipe, or a press of the start control or
+  // of the results window's button.
+  void WriteInput(int64_t frame, engine::InputState& input);
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
   enum class Gesture { None, Due, Pressed, Moved };
@@ -42,7 +60,9 @@ class AutoplayPlayer : public engine::Component {
   void OnAwaitPlayerDecision(Game::CaseData& data);
   void OnPlayerDecision(bool allow);
   void OnPlayerAnswerResult(bool isSuccess, int32_t points);
+  void OnSceneRestarted();
   bool Decide(const Game::CaseData& data);
+  float ReactionTime();
   void PrintSummary();
 
   const Options& _options;
@@ -64,6 +84,11 @@ class AutoplayPlayer : public engine::Component {
   int32_t _decided = 0;
   int32_t _correct = 0;
   int32_t _failed = 0;
+  bool _waitingOutlawed = false;
+  int32_t _waitingItems = 0;
+  int32_t _outlawed = 0;
+  int32_t _items = 0;
+  Game::BoxItemsFactory::FillCounts _fill;
   int32_t _levelScore = 0;
   bool _finished = false;
 };

@@ -28,6 +28,10 @@ DesktopPlugins::DesktopPlugins(const std::filesystem::path& dataFolder) {
       std::make_shared<plugins::DesktopNotifications>());
 }
 
+std::unique_ptr<PlatformPlugins> PlatformPlugins::Install(const std::filesystem::path& dataFolder) {
+  return std::make_unique<DesktopPlugins>(dataFolder);
+}
+
 DesktopPlugins::~DesktopPlugins() {
   plugins::PluginSlot<plugins::IAnalytics>::Install(std::move(_previousAnalytics));
   plugins::PluginSlot<plugins::IAppEvents>::Install(std::move(_previousAppEvents));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/lib/platform_plugins.hpp"
 #include "plugins/ads/desktop_ad_network.hpp"
 #include "plugins/analytics/analytics.hpp"
 #include "plugins/app_events/app_events.hpp"
@@ -18,16 +19,16 @@ namespace app {
 // events to kEventLogFile in the data folder, the ad network shows its videos through the app's
 // overlay, notifications are kept, the network state is the Linux system's, the browser is the
 // desktop's opener and the haptics are the desktop's (none).
-class DesktopPlugins {
+class DesktopPlugins : public PlatformPlugins {
  public:
   static constexpr const char* kEventLogFile = "analytics.jsonl";
 
   explicit DesktopPlugins(const std::filesystem::path& dataFolder);
-  ~DesktopPlugins();
+  ~DesktopPlugins() override;
   DesktopPlugins(const DesktopPlugins&) = delete;
   DesktopPlugins& operator=(const DesktopPlugins&) = delete;
 
-  plugins::DesktopAdNetwork& AdNetwork() const { return *_adNetwork; }
+  plugins::DesktopAdNetwork& AdNetwork() const override { return *_adNetwork; }
 
  private:
   std::shared_ptr<plugins::DesktopAdNetwork> _adNetwork;

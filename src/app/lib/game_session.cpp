@@ -4,6 +4,7 @@
 
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "content/scene/actors_builder.hpp"
 #include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
@@ -14,7 +15,9 @@
 
 namespace app {
 
-GameSession::GameSession(const Options& options, std::ostream& out) : _options(options) {
+GameSession::GameSession(const Options& options, std::ostream& out,
+                         std::unique_ptr<engine::SettingsStore> store)
+    : _options(options) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -23,12 +26,18 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
       content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
   _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
-  const std::filesystem::path dataFolder =
-      options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
-  _plugins = std::make_unique<DesktopPlugins>(dataFolder);
   engine::EngineOptions engineOptions;
-  engineOptions.store = std::make_unique<engine::FileSettingsStore>(
-      dataFolder, Game::SaveManager::StoredKinds());
+  if (store) {
+    // A session on a store of its own (balancing runs) keeps everything in memory: the
+    // plugins' fallbacks write no file either.
+    engineOptions.store = std::move(store);
+  } else {
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
+    _plugins = PlatformPlugins::Install(dataFolder);
+    engineOptions.store =
+        std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
+  }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
   engineOptions.systemLanguage =
@@ -44,8 +53,9 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
         content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
-        _start = tools.AddComponent<StartDriver>();
-        tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        if (_plugins) {
+          tools.AddComponent<AdVideoOverlay>(_plugins->AdNetwork());
+        }
         if (_options.autoplay) {
           _player = tools.AddComponent<AutoplayPlayer>(_options, _tally, out);
         }
@@ -56,14 +66,20 @@ GameSession::GameSession(const Options& options, std::ostream& out) : _options(o
 void GameSession::BeforeFrame() {
   const int64_t next = _engine->GetTime().frameCount + 1;
   engine::InputState& input = _engine->GetInput();
-  if (_player && _start) {
-    _player->WriteInput(next, input, *_start);
-  } else if (_script) {
-    if (_script->Apply(next, input) && _start) {
-      _start->Press();
+  if (_player) {
+    _player->WriteInput(next, input);
+    return;
+  }
+  if (_script && _script->Apply(next, input)) {
+    _startPending = true;
+  }
+  // A start line presses the start control where it is on screen, once it takes presses.
+  if (_startPending) {
+    if (const auto point = StartControl()) {
+      input.PressPointer(*point);
+      input.ReleasePointer(*point);
+      _startPending = false;
     }
-  } else if (!_options.autoplay && next == 2 && _start) {
-    _start->Press();
   }
 }
 

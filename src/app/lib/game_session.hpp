@@ -5,11 +5,10 @@
 #include <ostream>
 
 #include "app/lib/autoplay_player.hpp"
-#include "app/lib/desktop_plugins.hpp"
 #include "app/lib/event_stream.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
-#include "app/lib/start_driver.hpp"
+#include "app/lib/platform_plugins.hpp"
 #include "content/scene/actors_description.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
@@ -21,13 +20,16 @@ namespace app {
 // scene, and what drives it from outside (input script, autoplay, event stream).
 class GameSession {
  public:
-  // Throws content::ContentError for a bad asset and ScriptError for a bad script.
-  GameSession(const Options& options, std::ostream& out);
+  // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
+  // store, progress lives in the data folder's file.
+  GameSession(const Options& options, std::ostream& out,
+              std::unique_ptr<engine::SettingsStore> store = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
+  const AutoplayPlayer::Tally& Tally() const { return _tally; }
   // The look around the conveyor, built into every load of the game scene.
   const content::StageDescription& Stage() const { return _stage; }
-  // Before each step: the frame's scripted or played input and start presses.
+  // Before each step: the frame's scripted or played input, and presses of the start control.
   void BeforeFrame();
   // After each step: whether the run has done what it was asked (levels played, or the first
   // level finished when no frame count was given).
@@ -39,12 +41,12 @@ class GameSession {
   content::StageDescription _stage;
   content::ActorsDescription _actors;
   // Before the engine, so the game's plugins outlive every scene.
-  std::unique_ptr<DesktopPlugins> _plugins;
+  std::unique_ptr<PlatformPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;
   AutoplayPlayer::Tally _tally;
   engine::Ref<EventStream> _stream;
-  engine::Ref<StartDriver> _start;
   engine::Ref<AutoplayPlayer> _player;
+  bool _startPending = false;
 };
 
 }  // namespace app

@@ -25,9 +25,13 @@ struct Options {
   // results window's button, for `levels` levels (0: until stopped by --frames).
   bool autoplay = false;
   int32_t levels = 0;
-  enum class Policy { Perfect, Random, AcceptAll } policy = Policy::Perfect;
+  enum class Policy { Perfect, Random, AcceptAll, Human } policy = Policy::Perfect;
   float reaction = 0.25f;  // seconds from a case's arrival in the scanner to the swipe
-  bool quiet = false;      // print only the level summaries
+  // The human policy: a reaction drawn from reaction to reactionMax for each case, and a wrong
+  // swipe with a chance that grows with the items in the case: 1 - (1 - mistakes)^items.
+  float reactionMax = 0.25f;
+  float mistakes = 0.05f;
+  bool quiet = false;  // print only the level summaries
   // The window: its size in screen points, and a picture to write after the last frame (the run
   // then steps fixed 1/60 s frames, so the same options give the same picture).
   int32_t windowWidth = 540;

@@ -5,7 +5,6 @@
 
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/game_session.hpp"
-#include "app/lib/hud_writer.hpp"
 #include "app/lib/json_line.hpp"
 #include "app/lib/save_problem_notice.hpp"
 #include "app/lib/sound_output.hpp"
@@ -62,10 +61,8 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   // Screenshots are pictures of a moment: no sound for them.
   const SoundOutput sound(engine, !screenshot);
-  HudWriter hud;
   SaveProblemNotice saveProblem;
   backend.SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2 size) {
-    hud.Write(overlay, size);
     saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
   });
 

@@ -1,6 +1,7 @@
 #include "content/scene/game_scene.hpp"
 
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/interface_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/cases/box_factory.hpp"
@@ -20,12 +21,12 @@
 #include "game/services/notifications/push_notification.hpp"
 #include "game/services/settings/setting_manager.hpp"
 #include "game/services/settings/sound_controller.hpp"
-#include "game/ui/ui_level_results.hpp"
 
 namespace content {
 namespace {
 
-void BuildAppServices(engine::Engine& e, const GameContent& content) {
+void BuildAppServices(engine::Engine& e, const GameContent& content,
+                      engine::GameObject& startMenu) {
   // The language is chosen once per run and its table kept across loads.
   LocalText::Instance();
   e.CreateGameObject("SettingManager").AddComponent<SettingManager>()->PrivacyPolicyUrl =
@@ -34,7 +35,7 @@ void BuildAppServices(engine::Engine& e, const GameContent& content) {
   auto* controller = sound.AddComponent<SoundController>();
   controller->AudioSourceSound = sound.AddComponent<engine::AudioSource>();
   controller->Sounds = content.sounds;
-  BuildSettingsPanel(e, nullptr);
+  BuildSettingsPanel(e, &startMenu);
 }
 
 }  // namespace
@@ -59,8 +60,8 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     e.CreateGameObject(AdRewardController::kReceiverName).AddComponent<AdRewardController>();
     // Made in the first scene of a run only; it keeps itself across loads.
     PushNotification::Instance();
-    e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
-    BuildAppServices(e, content);
+    engine::GameObject& startMenu = BuildInterface(e);
+    BuildAppServices(e, content, startMenu);
     if (extra) {
       extra(e);
     }

@@ -12,6 +12,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
+#include "game/ui/style_controller.hpp"
 
 namespace content {
 namespace {
@@ -145,6 +146,20 @@ void BuildStage(engine::Engine& e, const StageDescription& stage) {
     object.GetTransform().SetPosition(solid.position);
     object.GetTransform().SetEulerAngles(solid.rotation);
     AddRenderer(object, MeshOf(solid), MakeMaterial(solid.look, solid.name));
+  }
+  if (!stage.styles.empty()) {
+    auto& styles = e.CreateGameObject("Styles");
+    auto* controller = styles.AddComponent<Game::StyleController>();
+    for (size_t i = 0; i < stage.styles.size(); ++i) {
+      auto& look = e.CreateGameObject("Style " + std::to_string(i), &styles.GetTransform());
+      for (const StageSolid& solid : stage.styles[i]) {
+        auto& object = e.CreateGameObject(solid.name, &look.GetTransform());
+        object.GetTransform().SetPosition(solid.position);
+        object.GetTransform().SetEulerAngles(solid.rotation);
+        AddRenderer(object, MeshOf(solid), MakeMaterial(solid.look, solid.name));
+      }
+      controller->Styles.emplace_back(&look);
+    }
   }
 }
 

@@ -83,6 +83,8 @@ struct StageDescription {
   std::vector<StageLight> lights;
   StageBelt belt;
   std::vector<StageSolid> decor;
+  // The looks of the hall, shown one at a time (none, or at least two).
+  std::vector<std::vector<StageSolid>> styles;
 };
 
 }  // namespace content

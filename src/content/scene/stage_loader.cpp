@@ -159,7 +159,7 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
                            const std::filesystem::path& layoutFile) {
   const JsonFile f(stageFile);
   const json& root = f.Object(f.Root(), "");
-  f.OnlyKnown(root, "", {"ambient", "camera", "xRayScreen", "lights", "belt", "decor"});
+  f.OnlyKnown(root, "", {"ambient", "camera", "xRayScreen", "lights", "belt", "decor", "styles"});
   StageDescription stage;
 
   const json& ambient = f.Object(f.Field(root, "", "ambient"), "ambient");
@@ -245,6 +245,22 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
   const json& decor = f.Array(f.Field(root, "", "decor"), "decor");
   for (size_t i = 0; i < decor.size(); ++i) {
     stage.decor.push_back(ReadSolid(f, decor[i], JsonFile::Index("decor", i)));
+  }
+
+  // Alternative looks of the hall, one list of solids each; the level picks one.
+  if (f.HasField(root, "styles")) {
+    const json& styles = f.Array(root["styles"], "styles");
+    if (styles.size() < 2) {
+      f.Fail("styles", "expected at least two looks");
+    }
+    for (size_t i = 0; i < styles.size(); ++i) {
+      const std::string at = JsonFile::Index("styles", i);
+      const json& solids = f.Array(styles[i], at);
+      std::vector<StageSolid>& look = stage.styles.emplace_back();
+      for (size_t j = 0; j < solids.size(); ++j) {
+        look.push_back(ReadSolid(f, solids[j], JsonFile::Index(at, j)));
+      }
+    }
   }
 
   ReadBeltSegments(JsonFile(layoutFile), stage.belt);

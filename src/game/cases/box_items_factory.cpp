@@ -19,6 +19,7 @@ void BoxItemsFactory::Awake() {
 void BoxItemsFactory::OnLevelStarted(const LevelDataPtr& levelData) {
   _boxesWithoutOutlaw = 0;
   _levelData = levelData;
+  _counts = FillCounts{};
 }
 
 void BoxItemsFactory::CreateItems(CaseData& boxData) {
@@ -35,6 +36,7 @@ void BoxItemsFactory::CreateItems(CaseData& boxData) {
     const bool forced = canOutlaw && _boxesWithoutOutlaw >= _levelData->OutlawMaxBoxInterval();
     const bool outlawed =
         forced || (canOutlaw && RandomHelper::GetRandom(_levelData->OutlawChance()));
+    _counts.forcedAttempts += forced ? 1 : 0;
     if (!outlawed) {
       if (TryAddItem(boxData, CreatePermittedItem(boxData))) {
         added += 1;
@@ -70,6 +72,7 @@ bool BoxItemsFactory::TryAddItem(CaseData& boxData, const BoxItemData& item) {
     boxData.AddItem(item);
     return true;
   }
+  _counts.refusals += 1;
   ReturnItem(item);
   return false;
 }

@@ -31,6 +31,14 @@ class BoxItemsFactory : public MonoSingleton<BoxItemsFactory> {
   // Every item view back to its pool; the case's list ends empty.
   void DestroyItems(CaseData& boxData);
 
+  // What the filling of the running level's cases cost, for balancing: attempts that were
+  // outlawed because a run grew too long, and items the packer refused.
+  struct FillCounts {
+    int32_t forcedAttempts = 0;
+    int32_t refusals = 0;
+  };
+  const FillCounts& Counts() const { return _counts; }
+
  protected:
   void Awake() override;
 
@@ -53,6 +61,7 @@ class BoxItemsFactory : public MonoSingleton<BoxItemsFactory> {
   std::optional<CaseSpaceHelper> _caseSpaceHelper;
   // Type index and running template count, in list order; reused by every draw.
   std::vector<std::pair<int32_t, int32_t>> _cumulativeCounts;
+  FillCounts _counts;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,8 +64,10 @@ class MatchScene : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.25f;
 
-  void Load(std::shared_ptr<Game::LevelsStorage> levels = MakeLevels(2)) {
-    engine.RegisterScene("Game", [this, levels](engine::Engine& e) {
+  // extra adds what a test needs to the scene, after the match's own objects.
+  void Load(std::shared_ptr<Game::LevelsStorage> levels = MakeLevels(2),
+            std::function<void(engine::Engine&)> extra = {}) {
+    engine.RegisterScene("Game", [this, levels, extra](engine::Engine& e) {
       e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
       AddSettings(e, levels, MakeItemTypes(6, 3));
       e.CreateGameObject("LevelController").AddComponent<Game::LevelController>();
@@ -76,6 +79,9 @@ class MatchScene : public ::testing::Test {
       e.CreateGameObject("ControlManager").AddComponent<ControlManager>();
       e.CreateGameObject("UILevelResults").AddComponent<Game::UILevelResults>();
       e.CreateGameObject("GameManager").AddComponent<GameManager>();
+      if (extra) {
+        extra(e);
+      }
     });
     engine.LoadScene("Game");
     engine.Step(kFrame);

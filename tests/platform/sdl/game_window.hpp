@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/game_session.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/input.hpp"
 #include "engine/render/camera.hpp"
 #include "game/conveyor/case_data.hpp"
@@ -55,8 +56,16 @@ class GameWindowTest : public ::testing::Test {
     fs::remove_all(data);
   }
 
+  // The player presses the start control as soon as it takes presses.
   void Frame() {
     session->BeforeFrame();
+    if (!started) {
+      if (const auto point = app::StartControl()) {
+        session->GetEngine().GetInput().PressPointer(*point);
+        session->GetEngine().GetInput().ReleasePointer(*point);
+        started = true;
+      }
+    }
     ASSERT_TRUE(backend->RunFrame(1.0f / 60.0f));
   }
 
@@ -114,6 +123,7 @@ class GameWindowTest : public ::testing::Test {
   fs::path data;
   app::Options options;
   std::ostringstream out;
+  bool started = false;
   std::unique_ptr<app::GameSession> session;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::WindowBackend> backend;

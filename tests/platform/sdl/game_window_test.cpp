@@ -44,8 +44,9 @@ TEST_F(GameWindowTest, CaseInTheScannerShowsInXRayBlueWithItsOutlawedItemInTheDe
 
 TEST_F(GameWindowTest, BeltMovesBetweenFrames) {
   ASSERT_NE(RunUntilCaseWaits(1200), nullptr);
-  // On a start line's first run, above the scanner's picture.
-  const glm::ivec2 belt = OnScreen({2.0f, 0.0f, -9.5f});
+  // On the belt before the scanner, above the scanner's picture and below the hint board
+  // (which hides the start lines' far runs).
+  const glm::ivec2 belt = OnScreen({0.0f, 0.0f, -5.0f});
   ASSERT_GT(belt.x, 4);
   ASSERT_LT(belt.x, 536);
   const glm::vec3 before = Patch(belt, 4);

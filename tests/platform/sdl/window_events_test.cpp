@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/hud_writer.hpp"
 #include "engine/component.hpp"
 #include "game/cases/box_view.hpp"
 #include "game/levels/level_controller.hpp"
@@ -69,13 +68,6 @@ class WindowEventsTest : public GameWindowTest {
     glm::vec3 casePosition{0.0f};
   };
 
-  void SetUp() override {
-    GameWindowTest::SetUp();
-    // The overlay the window shows, paused message included.
-    backend->SetOverlayWriter(
-        [this](gl::GlOverlay& overlay, glm::ivec2 size) { hud.Write(overlay, size); });
-  }
-
   Moment Now() {
     Moment m;
     m.clock = Game::LevelController::Instance()->LevelTime();
@@ -95,7 +87,6 @@ class WindowEventsTest : public GameWindowTest {
   }
 
   Game::BoxView* watched = nullptr;
-  app::HudWriter hud;
 };
 
 TEST_F(WindowEventsTest, FocusLossPausesEverythingUntilThePlayerPresses) {
@@ -116,7 +107,7 @@ TEST_F(WindowEventsTest, FocusLossPausesEverythingUntilThePlayerPresses) {
   EXPECT_EQ(listener->calls, std::vector<bool>{true});
   EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
 
-  // The overlay says so: a dark band across the middle of the picture with light text on it.
+  // The paused screen says so: a dark band across the middle of the picture with light text on it.
   int text = 0;
   int dark = 0;
   for (int y = 488; y < 520; y += 2) {

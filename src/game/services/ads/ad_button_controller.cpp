@@ -9,6 +9,9 @@ void AdButtonController::OnEnable() {
   _controller = controller;
   _subscriptions.Add<&AdButtonController::StatusChanged>(controller->VideoCompleted, this);
   _subscriptions.Add<&AdButtonController::StatusChanged>(controller->InternetChanges, this);
+  // The scheduled call runs in the next pass at the earliest; looking now as well makes the first
+  // frame the button shows in right.
+  CheckButton();
   engine::DelayedCalls::InvokeRepeating(
       *this, "CheckButton", engine::Delegate<>::Bind<&AdButtonController::CheckButton>(this), 0.0f,
       kCheckSeconds);

@@ -1,0 +1,74 @@
+# The browser build: the same layers as the desktop under emscripten, the browser backend in
+# place of SDL, the assets packed beside the program, and the page around it. ./web configures
+# it into build-web/.
+
+# Header-only dependencies through folders that hold only them, never all of /usr/include (its
+# other headers are the desktop's C library).
+set(_web_include ${CMAKE_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${_web_include})
+foreach(_dep glm nlohmann stb)
+  if(NOT IS_DIRECTORY /usr/include/${_dep})
+    message(FATAL_ERROR "/usr/include/${_dep} is missing: run scripts/install-deps")
+  endif()
+  file(CREATE_LINK /usr/include/${_dep} ${_web_include}/${_dep} SYMBOLIC)
+endforeach()
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE ${_web_include})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_web_include})
+add_library(beltscan_stb INTERFACE)
+target_include_directories(beltscan_stb SYSTEM INTERFACE ${_web_include})
+
+# The game reports bad files by exceptions; emscripten's prebuilt libraries catch them in JS.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 warns about.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+beltscan_layer(beltscan_engine engine glm::glm)
+target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
+beltscan_layer(beltscan_tween tween beltscan_engine)
+beltscan_layer(beltscan_uikit uikit beltscan_engine beltscan_tween)
+beltscan_layer(beltscan_plugins plugins beltscan_engine)
+beltscan_layer(beltscan_game game beltscan_engine beltscan_tween beltscan_uikit beltscan_plugins)
+beltscan_layer(beltscan_content content beltscan_game nlohmann_json::nlohmann_json)
+beltscan_layer(beltscan_headless platform/headless beltscan_engine)
+beltscan_layer(beltscan_gl platform/gl beltscan_engine beltscan_uikit beltscan_stb)
+beltscan_layer(beltscan_web platform/web beltscan_gl)
+# Emscripten's own OpenAL, over Web Audio.
+beltscan_layer(beltscan_openal platform/openal beltscan_engine)
+target_link_options(beltscan_openal INTERFACE -lopenal)
+
+# The app's library without the desktop's window run and plugins (the page brings its own).
+file(GLOB_RECURSE _app_lib CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/lib/*.cpp)
+list(FILTER _app_lib EXCLUDE REGEX "/(window_run|desktop_plugins)\\.cpp$")
+add_library(beltscan_app_lib STATIC ${_app_lib})
+target_include_directories(beltscan_app_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(beltscan_app_lib PUBLIC beltscan_content beltscan_headless beltscan_gl
+  beltscan_openal nlohmann_json::nlohmann_json)
+# The packed assets' place in the page's file system.
+target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets")
+
+file(GLOB _web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+add_executable(beltscan ${_web_main})
+target_link_libraries(beltscan PRIVATE beltscan_app_lib beltscan_web)
+file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_target_properties(beltscan PROPERTIES SUFFIX ".js" LINK_DEPENDS "${_assets}")
+target_link_options(beltscan PRIVATE
+  -sENVIRONMENT=web
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sEXIT_RUNTIME=0
+  # The page's own script sets Module up; the program is a plain script, not a module.
+  -sINCOMING_MODULE_JS_API=[print,printErr,setStatus,monitorRunDependencies,onRuntimeInitialized,locateFile,onAbort,preRun,canvas]
+  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+
+# The page, its manifest, icons and service worker, beside the program; the worker's cache is
+# named after the build's bytes, so a new build replaces what a phone keeps offline.
+file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*)
+add_custom_command(TARGET beltscan POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/platform/web/page
+    -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  VERBATIM)
+set_property(TARGET beltscan APPEND PROPERTY LINK_DEPENDS "${_page}")

@@ -1,0 +1,17 @@
+# Copies the page next to the browser build and names the service worker's cache after the
+# build: cmake -DPAGE=<page folder> -DOUT=<build folder> -P web_page.cmake
+file(GLOB _files ${PAGE}/*)
+foreach(_file ${_files})
+  get_filename_component(_name ${_file} NAME)
+  if(NOT _name STREQUAL "sw.js")
+    file(COPY_FILE ${_file} ${OUT}/${_name} ONLY_IF_DIFFERENT)
+  endif()
+endforeach()
+set(_stamp "")
+foreach(_built beltscan.js beltscan.wasm beltscan.data index.html boot.js)
+  file(SHA256 ${OUT}/${_built} _hash)
+  string(APPEND _stamp ${_hash})
+endforeach()
+string(SHA256 _version "${_stamp}")
+string(SUBSTRING ${_version} 0 16 BUILD_VERSION)
+configure_file(${PAGE}/sw.js ${OUT}/sw.js @ONLY)

@@ -1,0 +1,173 @@
+#include "app/balance/balance_command.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "app/balance/balance_progress.hpp"
+#include "app/balance/balance_run.hpp"
+#include "app/balance/balance_tables.hpp"
+#include "app/balance/report_script.hpp"
+#include "app/lib/asset_paths.hpp"
+
+namespace app::balance {
+
+namespace {
+
+std::vector<PlannedRun> Plan(const BalanceOptions& o) {
+  std::vector<PlannedRun> plan;
+  for (int32_t level = o.firstLevel; level <= o.lastLevel; ++level) {
+    for (const Options::Policy policy : o.policies) {
+      for (int32_t run = 0; run < o.runs; ++run) {
+        plan.push_back({level, policy, RunSeed(o.seed, level, policy, run), run});
+      }
+    }
+  }
+  return plan;
+}
+
+// Plays every run on the worker threads; the results keep the plan's order whoever ran them.
+// Returns the first failure in plan order, if any.
+std::exception_ptr PlayAll(const std::vector<PlannedRun>& plan, const RunSettings& settings,
+                           int32_t jobs, std::vector<RunResult>& results) {
+  results.assign(plan.size(), RunResult{});
+  std::vector<std::exception_ptr> failures(plan.size());
+  std::atomic<size_t> next{0};
+  std::atomic<int64_t> done{0};
+  std::atomic<bool> stop{false};
+  auto work = [&] {
+    for (size_t i = next++; i < plan.size() && !stop; i = next++) {
+      try {
+        results[i] = PlayOneLevel(plan[i], settings);
+      } catch (...) {
+        failures[i] = std::current_exception();
+        stop = true;
+      }
+      ++done;
+    }
+  };
+  BalanceProgress progress(stderr, static_cast<int64_t>(plan.size()));
+  std::vector<std::thread> workers;
+  for (int32_t j = 0; j < jobs; ++j) {
+    workers.emplace_back(work);
+  }
+  while (done < static_cast<int64_t>(plan.size()) && !stop) {
+    progress.Show(done);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  progress.Show(done);
+  progress.Finish();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) {
+      return failure;
+    }
+  }
+  return nullptr;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    err << "beltscan balance: cannot write " << path.string() << '\n';
+    return false;
+  }
+  return true;
+}
+
+int Plot(const std::vector<std::string>& args, std::ostream& err) {
+  std::string error;
+  const int code = RunReportScript(args, error);
+  if (code != 0) {
+    err << "beltscan balance: the plots were not drawn: "
+        << (code < 0 ? error : "the report script exited with " + std::to_string(code)) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int Compare(const BalanceOptions& o, std::ostream& out, std::ostream& err) {
+  for (const auto& dir : {o.compare->first, o.compare->second}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dir / "runs.csv", ec)) {
+      err << "beltscan balance: " << (dir / "runs.csv").string()
+          << " is missing: --compare takes two folders written by beltscan balance\n";
+      return 2;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(o.out, ec);
+  if (ec) {
+    err << "beltscan balance: cannot make " << o.out.string() << ": " << ec.message() << '\n';
+    return 2;
+  }
+  if (Plot({"--compare", o.compare->first.string(), o.compare->second.string(), "--out",
+            o.out.string()},
+           err) != 0) {
+    return 1;
+  }
+  out << "beltscan balance: " << (o.out / "index.html").string() << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunBalance(const BalanceOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.compare) {
+    return Compare(o, out, err);
+  }
+  const std::vector<PlannedRun> plan = Plan(o);
+  RunSettings settings{o.assetsDir, o.reactionMin, o.reactionMax, o.mistakes};
+  const int32_t jobs =
+      o.jobs > 0 ? o.jobs : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<RunResult> results;
+  const auto started = std::chrono::steady_clock::now();
+  if (const std::exception_ptr failure = PlayAll(
+          plan, settings, std::min<int32_t>(jobs, static_cast<int32_t>(plan.size())), results)) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      err << "beltscan balance: " << e.what() << "\nbeltscan balance: no report written\n";
+    }
+    return 1;
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  std::error_code ec;
+  std::filesystem::create_directories(o.out, ec);
+  if (ec) {
+    err << "beltscan balance: cannot make " << o.out.string() << ": " << ec.message() << '\n';
+    return 2;
+  }
+  if (!WriteFile(o.out / "runs.csv", RunsCsv(results), err) ||
+      !WriteFile(o.out / "levels.csv", LevelsCsv(results), err)) {
+    return 2;
+  }
+  double simulated = 0.0;
+  for (const RunResult& run : results) {
+    simulated += run.figures.simSeconds;
+  }
+  out << "beltscan balance: " << results.size() << " runs on " << jobs << " threads in " << wall
+      << " s (" << static_cast<int64_t>(simulated / std::max(wall, 1e-9))
+      << " simulated seconds per second)" << std::endl;
+  if (!o.noPlots) {
+    const AssetPaths assets(o.assetsDir);
+    if (Plot({"--out", o.out.string(), "--assets", assets.Root().string()}, err) != 0) {
+      return 1;
+    }
+    out << "beltscan balance: " << (o.out / "index.html").string() << '\n';
+  }
+  return 0;
+}
+
+}  // namespace app::balance

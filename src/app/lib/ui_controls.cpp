@@ -1,0 +1,50 @@
+#include "app/lib/ui_controls.hpp"
+
+#include "engine/engine.hpp"
+#include "game/core/extensions.hpp"
+#include "game/ui/ui_level_results.hpp"
+#include "game/ui/ui_start_menu.hpp"
+#include "uikit/button.hpp"
+#include "uikit/pointer_router.hpp"
+#include "uikit/rect_transform.hpp"
+
+namespace app {
+
+std::optional<glm::vec2> PressPoint(const uikit::Button* button) {
+  if (button == nullptr || !button->IsActiveAndEnabled()) {
+    return std::nullopt;
+  }
+  auto* rect = button->GetGameObject().GetComponent<uikit::RectTransform>();
+  if (rect == nullptr) {
+    return std::nullopt;
+  }
+  // The router lays the canvases out for the current screen before it looks.
+  uikit::PointerRouter& router = uikit::PointerRouter::Current();
+  router.ReceiverAt(glm::vec2(0.0f));
+  const glm::vec2 center = rect->ScreenCenter();
+  if (router.ReceiverAt(center) != button) {
+    return std::nullopt;
+  }
+  return center;
+}
+
+std::optional<glm::vec2> StartControl() {
+  // Found without creating: a scene still loading has none.
+  for (Game::UIStartMenu* menu : Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>()) {
+    if (auto point = PressPoint(menu->button.Get())) {
+      return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<glm::vec2> ResultsControl() {
+  for (Game::UILevelResults* results : Extensions::FindObjectsOfTypeAll<Game::UILevelResults>()) {
+    if (auto point = PressPoint(results->nextLevelButton.Get())) {
+      return point;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "app/web/page_hooks.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+EM_JS(char*, beltscan_page_query, (), {
+  const text = window.location.search || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+
+EM_JS(void, beltscan_page_first_frame, (), {
+  if (Module.onFirstFrame) {
+    Module.onFirstFrame();
+  }
+});
+
+EM_JS(void, beltscan_page_error, (const char* message), {
+  const text = UTF8ToString(message);
+  if (Module.onGameError) {
+    Module.onGameError(text);
+  }
+});
+
+namespace app::web_page {
+
+std::string Query() {
+  char* text = beltscan_page_query();
+  std::string query(text);
+  std::free(text);
+  return query;
+}
+
+void FirstFrameDrawn() {
+  beltscan_page_first_frame();
+}
+
+void ShowError(const std::string& message) {
+  beltscan_page_error(message.c_str());
+}
+
+}  // namespace app::web_page

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace app::web_page {
+
+// The page around the game (src/platform/web/page/): what the address asks for, and what the
+// game tells the page.
+
+// The address's query, "?autoplay&seed=7" or empty.
+std::string Query();
+// The first frame is on the canvas: the page hides its loading screen.
+void FirstFrameDrawn();
+// The game cannot start or go on: the page shows why, in place of the game.
+void ShowError(const std::string& message);
+
+}  // namespace app::web_page

@@ -1,0 +1,330 @@
+#include "content/scene/interface_builder.hpp"
+
+#include "content/scene/ad_button_builder.hpp"
+#include "content/scene/settings_panel_builder.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/game_object.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/primitives.hpp"
+#include "game/levels/save_manager.hpp"
+#include "game/ui/floating_text_view.hpp"
+#include "game/ui/hint_panel.hpp"
+#include "game/ui/mobile_safe_area.hpp"
+#include "game/ui/pause_screen.hpp"
+#include "game/ui/start_game.hpp"
+#include "game/ui/start_text_inside.hpp"
+#include "game/ui/ui_level_bar.hpp"
+#include "game/ui/ui_level_results.hpp"
+#include "game/ui/ui_start_menu.hpp"
+#include "game/ui/ui_text.hpp"
+#include "uikit/button.hpp"
+#include "uikit/canvas.hpp"
+#include "uikit/canvas_group.hpp"
+#include "uikit/label.hpp"
+#include "uikit/picture.hpp"
+#include "uikit/rect_transform.hpp"
+#include "uikit/slider.hpp"
+#include "uikit/touch_input.hpp"
+#include "uikit/world_label.hpp"
+
+namespace content {
+namespace {
+
+using uikit::HorizontalAlign;
+using uikit::VerticalAlign;
+
+// The palette of the interface.
+const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.86f);
+const glm::vec4 kTrack(0.25f, 0.23f, 0.27f, 1.0f);
+const glm::vec4 kAccent(1.0f, 0.62f, 0.16f, 1.0f);
+const glm::vec4 kGo(0.20f, 0.68f, 0.34f, 1.0f);
+const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
+const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
+const glm::vec4 kGold(1.0f, 0.84f, 0.30f, 1.0f);
+const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.55f);
+
+engine::GameObject& Element(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                            glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
+                            glm::vec2 position = glm::vec2(0.0f)) {
+  auto& object = e.CreateGameObject(name, &parent.GetTransform());
+  object.AddComponent<uikit::RectTransform>()->Place(anchor, pivot, size);
+  object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+  return object;
+}
+
+engine::GameObject& Stretched(engine::Engine& e, const std::string& name,
+                              engine::GameObject& parent) {
+  auto& object = e.CreateGameObject(name, &parent.GetTransform());
+  object.AddComponent<uikit::RectTransform>()->Stretch();
+  return object;
+}
+
+uikit::Picture& Fill(engine::GameObject& object, const glm::vec4& color) {
+  auto* picture = object.AddComponent<uikit::Picture>();
+  picture->SetColor(color);
+  return *picture;
+}
+
+uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
+                   float size, const glm::vec4& color,
+                   HorizontalAlign align = HorizontalAlign::Center);
+
+// A label of one of the interface's texts, kept in the player's language.
+uikit::Label& KeyedText(engine::Engine& e, engine::GameObject& parent, const std::string& key,
+                        float size, const glm::vec4& color,
+                        HorizontalAlign align = HorizontalAlign::Center) {
+  uikit::Label& label = Text(e, parent, Game::UiText(key), size, color, align);
+  Localize(label, key);
+  return label;
+}
+
+uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
+                   float size, const glm::vec4& color, HorizontalAlign align) {
+  auto& object = Stretched(e, "Text", parent);
+  auto* label = object.AddComponent<uikit::Label>();
+  label->SetFontSize(size);
+  label->SetColor(color);
+  label->SetAlignment(align, VerticalAlign::Middle);
+  label->SetText(text);
+  return *label;
+}
+
+uikit::Button& MakeButton(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 position,
+                          const glm::vec4& color, const std::string& captionKey, float fontSize) {
+  auto& object = Element(e, name, parent, anchor, pivot, size, position);
+  Fill(object, color);
+  auto* button = object.AddComponent<uikit::Button>();
+  KeyedText(e, object, captionKey, fontSize, kText);
+  return *button;
+}
+
+// Level number and the time bar along the top; it fades while the results window is up.
+uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas) {
+  auto& bar = e.CreateGameObject("LevelBar", &canvas.GetTransform());
+  auto* rect = bar.AddComponent<uikit::RectTransform>();
+  rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetOffsetMin({0.0f, -170.0f});
+  rect->SetOffsetMax({0.0f, 0.0f});
+  Fill(bar, kPanel);
+  auto* group = bar.AddComponent<uikit::CanvasGroup>();
+  // Away from a cut-out at the left or the bottom edge.
+  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -40.0f;
+
+  auto& caption =
+      Element(e, "Caption", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {44.0f, 0.0f});
+  KeyedText(e, caption, "level_prefix", 40.0f, kText, HorizontalAlign::Left);
+  auto& number =
+      Element(e, "Number", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {160.0f, 100.0f}, {200.0f, 0.0f});
+  uikit::Label& numberLabel = Text(e, number, "", 76.0f, kGold, HorizontalAlign::Left);
+
+  auto& track =
+      Element(e, "TimeBar", bar, {0.5f, 0.5f}, {0.0f, 0.5f}, {420.0f, 44.0f}, {-130.0f, 0.0f});
+  Fill(track, kTrack);
+  auto* slider = track.AddComponent<uikit::Slider>();
+  auto& fill = Stretched(e, "Fill", track);
+  Fill(fill, kAccent);
+  slider->SetFillRect(fill.GetComponent<uikit::RectTransform>());
+  slider->SetValue(0.0f);
+
+  // Does what Escape does.
+  uikit::Button& pause =
+      MakeButton(e, "PauseButton", bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {130.0f, 120.0f},
+                 {-28.0f, 0.0f}, kQuiet, "pause_button", 60.0f);
+  pause.AddBinding([] { engine::Engine::Current().GetPause().Pause(); });
+
+  auto* levelBar = bar.AddComponent<Game::UILevelBar>();
+  levelBar->slider = slider;
+  levelBar->text = &numberLabel;
+  return *group;
+}
+
+engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canvas) {
+  // The overlay: on the first level, how to play; a press on it puts it away.
+  auto& inside = Stretched(e, "StartTextInside", canvas);
+  auto* insideGroup = inside.AddComponent<uikit::CanvasGroup>();
+  inside.AddComponent<Game::StartTextInside>()->CanvasGroupInside = insideGroup;
+  if (Game::SaveManager::GetCurrentLevel() == 0) {
+    auto& help =
+        Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 640.0f});
+    Fill(help, kPanel);
+    help.AddComponent<Game::StartGame>();
+    KeyedText(e, help, "start_help", 46.0f, kText);
+  }
+
+  auto& menu = Stretched(e, "StartMenu", canvas);
+  auto* menuGroup = menu.AddComponent<uikit::CanvasGroup>();
+  auto& money =
+      Element(e, "Money", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 130.0f}, {0.0f, 480.0f});
+  Fill(money, kPanel);
+  uikit::Label& moneyText = Text(e, money, "", 72.0f, kGold);
+  uikit::Button& start = MakeButton(e, "StartButton", menu, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                    {620.0f, 190.0f}, {0.0f, 260.0f}, kGo, "start_button", 90.0f);
+  auto* startMenu = menu.AddComponent<Game::UIStartMenu>();
+  startMenu->canvasGroup = menuGroup;
+  startMenu->moneyText = &moneyText;
+  startMenu->button = &start;
+  start.AddBinding([ref = engine::Ref<Game::UIStartMenu>(startMenu)] {
+    if (Game::UIStartMenu* live = ref.Get()) {
+      live->StartMatch();
+    }
+  });
+  return menu;
+}
+
+void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGroup& back) {
+  // Switched on at load, so that its creation step (which switches it off) runs then.
+  auto& window = Stretched(e, "UILevelResults", canvas);
+  Fill(window, kShade);
+  auto* fade = window.AddComponent<uikit::CanvasGroup>();
+  fade->SetAlpha(0.0f);
+  fade->SetInteractable(false);
+  fade->SetBlocksRaycasts(false);
+
+  auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 860.0f});
+  Fill(box, kPanel);
+  auto& title =
+      Element(e, "Title", box, {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 130.0f}, {0.0f, -40.0f});
+  KeyedText(e, title, "results_title", 66.0f, kText);
+  auto& points =
+      Element(e, "Points", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 200.0f}, {0.0f, 70.0f});
+  uikit::Label& pointsText = Text(e, points, "0$", 150.0f, kGold);
+
+  auto* results = window.AddComponent<Game::UILevelResults>();
+  results->MainBox = &box;
+  results->ToFadeWindow = fade;
+  results->BackMenu = &back;
+  results->pointsText = &pointsText;
+  const engine::Ref<Game::UILevelResults> ref(results);
+  uikit::Button& next = MakeButton(e, "NextLevelButton", box, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                   {660.0f, 160.0f}, {0.0f, 190.0f}, kGo, "results_next", 70.0f);
+  next.AddBinding([ref] {
+    if (Game::UILevelResults* live = ref.Get()) {
+      live->NextLevel();
+    }
+  });
+  results->nextLevelButton = &next;
+  content::BuildAdButton(next.GetGameObject());
+  uikit::Button& retry =
+      MakeButton(e, "RestartButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
+                 {0.0f, 45.0f}, kQuiet, "results_retry", 52.0f);
+  retry.AddBinding([ref] {
+    if (Game::UILevelResults* live = ref.Get()) {
+      live->RestartGame();
+    }
+  });
+}
+
+std::shared_ptr<engine::Material> Flat(const glm::vec4& color, engine::ShaderKind kind,
+                                       const std::string& name) {
+  auto material = std::make_shared<engine::Material>(kind, name);
+  material->SetColor(color);
+  return material;
+}
+
+// Over everything while the game is paused; the backend takes the press that resumes.
+void BuildPauseScreen(engine::Engine& e) {
+  auto& canvas = e.CreateGameObject("PauseCanvas");
+  canvas.AddComponent<uikit::RectTransform>();
+  canvas.AddComponent<uikit::Canvas>()->SetSortingOrder(100);
+  auto& veil = Stretched(e, "Paused", canvas);
+  Fill(veil, kShade);
+  auto& band = e.CreateGameObject("Band", &veil.GetTransform());
+  auto* bandRect = band.AddComponent<uikit::RectTransform>();
+  bandRect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  bandRect->SetOffsetMin({0.0f, -150.0f});
+  bandRect->SetOffsetMax({0.0f, 150.0f});
+  Fill(band, kPanel);
+  auto& title =
+      Element(e, "Title", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, 40.0f});
+  KeyedText(e, title, "pause_title", 96.0f, kText);
+  auto& hint =
+      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
+  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
+  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
+}
+
+void BuildHintPanel(engine::Engine& e) {
+  // A board high over the far end of the belt, turned towards the camera: its front (local -z
+  // after the half turn) faces the player, and its local x runs left to right on screen.
+  auto& panel = e.CreateGameObject("HintPanel");
+  panel.GetTransform().SetPosition({0.0f, 2.9f, -3.8f});
+  panel.GetTransform().SetEulerAngles({25.0f, 180.0f, 0.0f});
+  auto& board = e.CreateGameObject("Tablo", &panel.GetTransform());
+  auto* boardRenderer = board.AddComponent<engine::MeshRenderer>();
+  boardRenderer->SetMesh(engine::Primitives::Box({3.3f, 1.25f, 0.08f}));
+  boardRenderer->SetSharedMaterial(
+      Flat({0.95f, 0.93f, 0.88f, 1.0f}, engine::ShaderKind::Unlit, "Tablo"));
+  auto& frame = e.CreateGameObject("Frame", &panel.GetTransform());
+  frame.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.03f});
+  auto* frameRenderer = frame.AddComponent<engine::MeshRenderer>();
+  frameRenderer->SetMesh(engine::Primitives::Box({3.45f, 1.4f, 0.06f}));
+  frameRenderer->SetSharedMaterial(
+      Flat({0.78f, 0.22f, 0.16f, 1.0f}, engine::ShaderKind::Standard, "TabloFrame"));
+  auto& title = e.CreateGameObject("Title", &panel.GetTransform());
+  title.GetTransform().SetLocalPosition({0.0f, 0.42f, -0.06f});
+  auto* titleLabel = title.AddComponent<uikit::WorldLabel>();
+  titleLabel->SetFontSize(0.22f);
+  titleLabel->SetText(Game::UiText("hint_title"));
+  titleLabel->SetSharedMaterial(
+      Flat({0.78f, 0.2f, 0.14f, 1.0f}, engine::ShaderKind::Unlit, "HintTitleFont"));
+
+  // The picture template: a flat square whose renderer is off until a level shows it.
+  auto& image = e.CreateGameObject("HintImage", &panel.GetTransform());
+  auto* imageRenderer = image.AddComponent<engine::MeshRenderer>();
+  imageRenderer->SetMesh(engine::Primitives::Box({0.5f, 0.5f, 0.01f}));
+  imageRenderer->SetSharedMaterial(
+      Flat(glm::vec4(1.0f), engine::ShaderKind::Transparent, "HintImage"));
+  imageRenderer->SetEnabled(false);
+
+  auto& root = e.CreateGameObject("Slots", &panel.GetTransform());
+  root.GetTransform().SetLocalPosition({-2.0f * Game::HintPanel::kSlotSpacing, -0.08f, -0.06f});
+  auto* hints = panel.AddComponent<Game::HintPanel>();
+  hints->imageTemplate = imageRenderer;
+  hints->root = &root;
+  hints->tabloMesh = boardRenderer;
+}
+
+void BuildFloatingText(engine::Engine& e) {
+  auto& view = e.CreateGameObject("FloatingTextView");
+  auto& text = e.CreateGameObject("FloatingText", &view.GetTransform());
+  text.GetTransform().SetPosition({0.0f, 1.6f, -0.3f});
+  auto* label = text.AddComponent<uikit::WorldLabel>();
+  label->SetFontSize(0.55f);
+  label->SetAlpha(0.0f);
+  auto& target = e.CreateGameObject("FloatingTarget", &view.GetTransform());
+  target.GetTransform().SetPosition({0.0f, 2.9f, -0.9f});
+  auto* floating = view.AddComponent<Game::FloatingTextView>();
+  floating->text = label;
+  floating->textTransform = &text;
+  floating->targetTransform = &target;
+  floating->animationTime = 1.2f;
+  floating->successMaterial =
+      Flat({0.35f, 0.95f, 0.42f, 1.0f}, engine::ShaderKind::Unlit, "FloatingSuccessFont");
+  floating->failMaterial =
+      Flat({1.0f, 0.32f, 0.26f, 1.0f}, engine::ShaderKind::Unlit, "FloatingFailFont");
+}
+
+}  // namespace
+
+engine::GameObject& BuildInterface(engine::Engine& e) {
+  auto& canvas = e.CreateGameObject("MainMenu");
+  canvas.AddComponent<uikit::RectTransform>();
+  canvas.AddComponent<uikit::Canvas>();
+  canvas.AddComponent<uikit::TouchInput>();
+  uikit::CanvasGroup& levelBar = BuildLevelBar(e, canvas);
+  engine::GameObject& startMenu = BuildStartScreen(e, canvas);
+  BuildResults(e, canvas, levelBar);
+  BuildHintPanel(e);
+  BuildFloatingText(e);
+  BuildPauseScreen(e);
+  AddButtonFeedback(canvas);
+  return startMenu;
+}
+
+}  // namespace content

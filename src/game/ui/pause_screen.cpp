@@ -1,0 +1,21 @@
+#include "game/ui/pause_screen.hpp"
+
+#include "engine/engine.hpp"
+#include "game/core/update_manager.hpp"
+
+namespace Game {
+
+void PauseScreen::Awake() {
+  _subscriptions.Add<&PauseScreen::UpdateThis>(UpdateManager::UpdateThis, this);
+  UpdateThis();
+}
+
+void PauseScreen::UpdateThis() {
+  engine::GameObject* shown = screen.Get();
+  const bool paused = engine::Engine::Current().GetPause().IsPaused();
+  if (shown != nullptr && shown->ActiveSelf() != paused) {
+    shown->SetActive(paused);
+  }
+}
+
+}  // namespace Game

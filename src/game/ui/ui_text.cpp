@@ -1,0 +1,41 @@
+#include "game/ui/ui_text.hpp"
+
+#include <array>
+#include <utility>
+
+#include "game/services/localization/local_text.hpp"
+
+namespace Game {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTexts = {{
+    {"start_help", "Swipe left to accept, right to deny"},
+    {"start_button", "START"},
+    {"results_title", "LEVEL COMPLETE"},
+    {"results_next", "NEXT LEVEL"},
+    {"results_retry", "PLAY AGAIN"},
+    {"level_prefix", "LEVEL"},
+    {"hint_title", "FORBIDDEN"},
+    {"pause_button", "II"},
+}};
+
+}  // namespace
+
+std::string UiText(std::string_view key) {
+  // The player's language once the table is loaded; English before that and for a missing key.
+  if (const LocalText* local = LocalText::FindInstance()) {
+    std::string text = local->GetTextByKey(std::string(key));
+    if (text.rfind("[ERROR KEY", 0) != 0 && text != "[EMPTY]") {
+      return text;
+    }
+  }
+  for (const auto& [name, text] : kTexts) {
+    if (name == key) {
+      return std::string(text);
+    }
+  }
+  // An unknown key shows as itself, so a missing text is seen, not hidden.
+  return std::string(key);
+}
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+// Keeps the build for offline play: everything the page needs is cached when the worker
+// installs, and served from the cache first. The cache is named after the build, so a new
+// build installs beside the old one and removes it once it takes over.
+"use strict";
+
+const CACHE = "beltscan-@BUILD_VERSION@";
+const FILES = [
+  "./",
+  "index.html",
+  "boot.js",
+  "beltscan.js",
+  "beltscan.wasm",
+  "beltscan.data",
+  "manifest.webmanifest",
+  "icon-192.png",
+  "icon-512.png",
+  "icon-maskable-512.png",
+];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(
+        names.filter((name) => name.startsWith("beltscan-") && name !== CACHE)
+          .map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
+    return;
+  }
+  // The page's options live in its query ("?autoplay&seed=7"): the same cached page serves all.
+  event.respondWith(
+    caches.open(CACHE)
+      .then((cache) => cache.match(request, { ignoreSearch: true }))
+      .then((cached) => cached || fetch(request)));
+});

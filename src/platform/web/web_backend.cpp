@@ -1,0 +1,90 @@
+#include "platform/web/web_backend.hpp"
+
+#include <emscripten/html5.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/visibility.hpp"
+
+namespace web {
+
+WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
+                       const std::filesystem::path& fontFile)
+    : _engine(engine),
+      _canvas(canvas),
+      _input(engine.GetInput(), canvas),
+      _renderer(std::make_unique<gl::GlRenderer>()) {
+  if (!fontFile.empty()) {
+    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
+    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
+  }
+  _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  // Visibility first: components hear that they became visible before the frame is drawn.
+  engine::Visibility::Install(_engine);
+  // The player's pause takes the press or key that resumes it, before the game sees it.
+  _input.SetFilters([this] { return _engine.GetPause().TakePress(); },
+                    [this](engine::KeyCode key) { return _engine.GetPause().TakeKey(key); });
+  _engine.AddPhaseHandler(engine::FramePhase::Draw, [this] {
+    if (_draw) {
+      Draw();
+    }
+  });
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebBackend::OnVisibility);
+  EmscriptenVisibilityChangeEvent status;
+  if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden) {
+    SetHidden(true);
+  }
+}
+
+WebBackend::~WebBackend() {
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+}
+
+int WebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+  static_cast<WebBackend*>(self)->SetHidden(event->hidden != 0);
+  return EM_FALSE;
+}
+
+void WebBackend::SetHidden(bool hidden) {
+  if (hidden == _hidden) {
+    return;
+  }
+  _hidden = hidden;
+  if (hidden) {
+    // As focus loss on the desktop: the game pauses, and coming back it waits for the player.
+    _engine.GetPause().Pause();
+    // A hidden page may be closed or killed without another word: what was played is kept.
+    _engine.Store().Flush();
+  }
+}
+
+void WebBackend::Step(float delta, bool draw) {
+  if (_canvas.FollowPage()) {
+    _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  }
+  // Cameras made last frame learn the picture's size before anything reads their aspect.
+  for (engine::Camera* camera : engine::Camera::AllCameras()) {
+    const glm::ivec4 rect = camera->ScreenRectPixels(_canvas.Size());
+    camera->SetPixelSize(rect.z, rect.w);
+  }
+  _draw = draw;
+  _engine.Step(delta);
+  _draw = true;
+}
+
+void WebBackend::Draw() {
+  const glm::ivec2 size = _canvas.Size();
+  // As on the desktop: the scene, the interface over it, the overlay over both.
+  _renderer->Render(size);
+  if (_ui) {
+    _ui->Render(size);
+  }
+  if (_overlay) {
+    _overlay->Clear();
+    if (_overlayWriter) {
+      _overlayWriter(*_overlay, size);
+    }
+    _overlay->Render(size);
+  }
+}
+
+}  // namespace web

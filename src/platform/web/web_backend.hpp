@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "platform/gl/gl_overlay.hpp"
+#include "platform/gl/gl_renderer.hpp"
+#include "platform/gl/gl_ui_renderer.hpp"
+#include "platform/web/web_canvas.hpp"
+#include "platform/web/web_input.hpp"
+
+struct EmscriptenVisibilityChangeEvent;
+
+namespace web {
+
+// The browser's backend: the page's input into the engine, engine steps that draw through the
+// shared OpenGL renderer into the canvas (WebGL 2), and the page's visibility as the app's
+// pause. The caller runs the steps on the browser's animation frames.
+//
+// Implemented: one canvas at the device's pixel ratio, following resizing and rotation; touches
+// (every finger, the first one as the primary pointer), the left mouse button, the arrow keys,
+// Space, Enter and Escape; the page going hidden (tab switch, screen off, app switch) pauses the
+// game through the engine's PlayerPause and flushes the stored settings; coming back it stays
+// paused until the player presses, taps, or hits Escape or Space (that input does not reach the
+// game), as after focus loss on the desktop. A hidden page gets no animation frames, so nothing
+// runs or draws. Not implemented: more than one canvas, pointer lock, gamepads, a lost WebGL
+// context.
+class WebBackend {
+ public:
+  using OverlayWriter = std::function<void(gl::GlOverlay& overlay, glm::ivec2 size)>;
+
+  // fontFile empty: no interface and no overlay. Throws std::runtime_error when the shaders or the
+  // font fail.
+  WebBackend(engine::Engine& engine, WebCanvas& canvas, const std::filesystem::path& fontFile);
+  ~WebBackend();
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  // One engine step of delta seconds; draw false skips the drawing of this step (the steps
+  // of a fast-forward draw only their last).
+  void Step(float delta, bool draw);
+  bool Hidden() const { return _hidden; }
+  glm::ivec2 Size() const { return _canvas.Size(); }
+  gl::GlRenderer& Renderer() { return *_renderer; }
+  void SetOverlayWriter(OverlayWriter writer) { _overlayWriter = std::move(writer); }
+
+ private:
+  static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+  void SetHidden(bool hidden);
+  void Draw();
+
+  engine::Engine& _engine;
+  WebCanvas& _canvas;
+  WebInput _input;
+  std::unique_ptr<gl::GlRenderer> _renderer;
+  std::unique_ptr<gl::GlUiRenderer> _ui;
+  std::unique_ptr<gl::GlOverlay> _overlay;
+  OverlayWriter _overlayWriter;
+  bool _draw = true;
+  bool _hidden = false;
+};
+
+}  // namespace web

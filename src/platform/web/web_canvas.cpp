@@ -1,0 +1,81 @@
+#include "platform/web/web_canvas.hpp"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+// The element's top left in the viewport, written to two doubles.
+EM_JS(void, beltscan_element_origin, (const char* selector, double* out), {
+  const element = document.querySelector(UTF8ToString(selector));
+  const rect = element ? element.getBoundingClientRect() : {left : 0, top : 0};
+  HEAPF64[out >> 3] = rect.left;
+  HEAPF64[(out >> 3) + 1] = rect.top;
+});
+
+namespace web {
+
+std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::string& error) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  // The renderer draws into a picture of its own and copies it to the canvas.
+  attributes.antialias = EM_FALSE;
+  attributes.premultipliedAlpha = EM_FALSE;
+  attributes.preserveDrawingBuffer = EM_FALSE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(selector.c_str(), &attributes);
+  if (context <= 0) {
+    error = "this browser cannot draw WebGL 2 on " + selector + " (error " +
+            std::to_string(static_cast<long>(context)) + ")";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<WebCanvas> canvas(new WebCanvas());
+  canvas->_selector = selector;
+  canvas->_context = static_cast<int>(context);
+  canvas->FollowPage();
+  return canvas;
+}
+
+WebCanvas::~WebCanvas() {
+  if (_context > 0) {
+    emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
+  }
+}
+
+bool WebCanvas::FollowPage() {
+  double cssWidth = 0.0;
+  double cssHeight = 0.0;
+  emscripten_get_element_css_size(_selector.c_str(), &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+                        std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
+  _cssSize = glm::dvec2(cssWidth, cssHeight);
+  double origin[2] = {0.0, 0.0};
+  beltscan_element_origin(_selector.c_str(), origin);
+  _cssOrigin = glm::dvec2(origin[0], origin[1]);
+  if (size == _size) {
+    return false;
+  }
+  _size = size;
+  emscripten_set_canvas_element_size(_selector.c_str(), size.x, size.y);
+  return true;
+}
+
+glm::vec2 WebCanvas::ToPixels(double clientX, double clientY) const {
+  const double cssX = clientX - _cssOrigin.x;
+  const double cssY = clientY - _cssOrigin.y;
+  const glm::dvec2 scale(_cssSize.x > 0.0 ? _size.x / _cssSize.x : 1.0,
+                         _cssSize.y > 0.0 ? _size.y / _cssSize.y : 1.0);
+  return glm::vec2(static_cast<float>(cssX * scale.x),
+                   static_cast<float>(_size.y - cssY * scale.y));
+}
+
+}  // namespace web

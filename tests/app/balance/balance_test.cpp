@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/balance/balance_command.hpp"
+#include "app/balance/balance_options.hpp"
+#include "app/balance/balance_run.hpp"
+#include "app/balance/balance_tables.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::balance::BalanceOptions;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The values of one column of a CSV text, header excluded.
+std::vector<std::string> Column(const std::string& csv, const std::string& name) {
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  std::vector<std::string> header;
+  std::istringstream cells(line);
+  for (std::string cell; std::getline(cells, cell, ',');)
+    header.push_back(cell);
+  const size_t at = std::find(header.begin(), header.end(), name) - header.begin();
+  std::vector<std::string> values;
+  while (std::getline(lines, line)) {
+    std::istringstream row(line);
+    std::string cell;
+    for (size_t i = 0; i <= at && std::getline(row, cell, ','); ++i) {
+    }
+    values.push_back(cell);
+  }
+  return values;
+}
+
+class BalanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          (std::string("beltscan-balance-") + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  BalanceOptions Quick(const std::string& out, int32_t jobs) {
+    BalanceOptions o;
+    o.firstLevel = 1;
+    o.lastLevel = 2;
+    o.runs = 3;
+    o.jobs = jobs;
+    o.seed = 11;
+    o.out = dir / out;
+    o.noPlots = true;
+    return o;
+  }
+
+  fs::path CopyAssets() {
+    const fs::path assets = dir / "assets";
+    fs::copy(BELTSCAN_ASSETS, assets, fs::copy_options::recursive);
+    return assets;
+  }
+
+  int Run(const BalanceOptions& o) {
+    out.str("");
+    err.str("");
+    return app::balance::RunBalance(o, out, err);
+  }
+
+  fs::path dir;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(BalanceTest, TheSameRunsGiveTheSameBytesWhateverTheNumberOfThreads) {
+  ASSERT_EQ(Run(Quick("one", 1)), 0) << err.str();
+  ASSERT_EQ(Run(Quick("four", 4)), 0) << err.str();
+  const std::string runs = ReadAll(dir / "one" / "runs.csv");
+  EXPECT_EQ(runs, ReadAll(dir / "four" / "runs.csv"));
+  EXPECT_EQ(ReadAll(dir / "one" / "levels.csv"), ReadAll(dir / "four" / "levels.csv"));
+  // Two levels, two policies, three runs each, and every run its own seed.
+  const std::vector<std::string> seeds = Column(runs, "seed");
+  ASSERT_EQ(seeds.size(), 12u);
+  EXPECT_EQ(std::set<std::string>(seeds.begin(), seeds.end()).size(), 12u);
+  for (const std::string& placed : Column(runs, "placed")) {
+    EXPECT_GT(std::stoi(placed), 10);
+  }
+}
+
+TEST_F(BalanceTest, ALevelThatNeverOutlawsShowsNoOutlawedCases) {
+  const fs::path assets = CopyAssets();
+  nlohmann::json levels = nlohmann::json::parse(ReadAll(assets / "config" / "levels.json"));
+  for (auto& level : levels["Levels"]) {
+    level["OutlawChance"] = {{"Min", 0.0}, {"Max", 0.0}};
+    level["OutlawMaxBoxInterval"] = {{"Min", 100000}, {"Max", 100000}};
+  }
+  std::ofstream(assets / "config" / "levels.json") << levels.dump(2);
+  BalanceOptions o = Quick("report", 2);
+  o.assetsDir = assets;
+  ASSERT_EQ(Run(o), 0) << err.str();
+  const std::string runs = ReadAll(o.out / "runs.csv");
+  for (const char* column : {"outlawed", "forcedAttempts"}) {
+    for (const std::string& value : Column(runs, column)) {
+      EXPECT_EQ(value, "0") << column;
+    }
+  }
+  for (const std::string& value : Column(ReadAll(o.out / "levels.csv"), "outlawedShareP90")) {
+    EXPECT_EQ(value, "0.0000");
+  }
+}
+
+TEST_F(BalanceTest, BrokenAssetsStopTheReportNamingTheFileAndWriteNothing) {
+  const fs::path assets = CopyAssets();
+  std::ofstream(assets / "config" / "levels.json") << "{\n  \"Levels\": [ }\n";
+  BalanceOptions o = Quick("report", 3);
+  o.assetsDir = assets;
+  EXPECT_EQ(Run(o), 1);
+  EXPECT_NE(err.str().find("levels.json"), std::string::npos) << err.str();
+  EXPECT_TRUE(std::regex_search(err.str(), std::regex("line 2"))) << err.str();
+  EXPECT_FALSE(fs::exists(o.out));
+}
+
+TEST_F(BalanceTest, TheHumanPolicyErrsAsOftenAsItsMistakeChanceSays) {
+  app::balance::RunSettings settings;
+  settings.reactionMin = 0.3f;
+  settings.reactionMax = 1.5f;
+  const app::balance::PlannedRun planned{3, app::Options::Policy::Human, 5, 0};
+  settings.mistakes = 0.0f;
+  const auto careful = app::balance::PlayOneLevel(planned, settings);
+  EXPECT_GT(careful.figures.decided, 10);
+  EXPECT_EQ(careful.figures.failed, 0);
+  settings.mistakes = 1.0f;
+  // Every case with an item in it is swiped the wrong way.
+  const auto careless = app::balance::PlayOneLevel(planned, settings);
+  EXPECT_GT(careless.figures.failed, careless.figures.decided * 8 / 10);
+  EXPECT_LT(careless.figures.levelScore, 0);
+}
+
+TEST_F(BalanceTest, ThePageHasEveryPlotAndTheAssetsHashAndComparesTwoReports) {
+  if (::system("/usr/bin/python3 -c 'import matplotlib' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "the plotting library is not installed (scripts/install-deps installs it)";
+  }
+  BalanceOptions o = Quick("old", 2);
+  o.runs = 2;
+  o.noPlots = false;
+  ASSERT_EQ(Run(o), 0) << err.str();
+  const std::string page = ReadAll(o.out / "index.html");
+  size_t plots = 0;
+  for (size_t at = page.find("<svg"); at != std::string::npos; at = page.find("<svg", at + 1)) {
+    ++plots;
+  }
+  EXPECT_EQ(plots, 4u);
+  EXPECT_TRUE(std::regex_search(page, std::regex("[0-9a-f]{64}")));
+  EXPECT_NE(page.find(fs::canonical(BELTSCAN_ASSETS).string()), std::string::npos);
+
+  BalanceOptions compare;
+  compare.compare = std::make_pair(dir / "old", dir / "old");
+  compare.out = dir / "compare";
+  ASSERT_EQ(Run(compare), 0) << err.str();
+  const std::string both = ReadAll(dir / "compare" / "index.html");
+  EXPECT_NE(both.find("old: perfect"), std::string::npos);
+  EXPECT_NE(both.find("new: perfect"), std::string::npos);
+}
+
+TEST(BalanceOptionsTest, BadValuesAreRefusedNamingTheOption) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--levels", "3-1"}, "--levels"},
+      {{"--levels", "0-2"}, "--levels"},
+      {{"--runs", "0"}, "--runs"},
+      {{"--jobs", "x"}, "--jobs"},
+      {{"--policy", "lazy"}, "--policy"},
+      {{"--reaction", "2-1"}, "--reaction"},
+      {{"--mistakes", "1.5"}, "--mistakes"},
+      {{"--compare", "a"}, "--compare"},
+      {{"--frames"}, "--frames"},
+      {{"--out"}, "--out"},
+  };
+  for (const auto& [args, named] : cases) {
+    std::string error;
+    EXPECT_FALSE(app::balance::ParseBalanceOptions(args, error)) << args[0];
+    EXPECT_NE(error.find(named), std::string::npos) << error;
+  }
+  std::string error;
+  const auto o = app::balance::ParseBalanceOptions(
+      {"--levels", "4-6", "--policy", "random,perfect", "--reaction", "0.5-2"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->firstLevel, 4);
+  EXPECT_EQ(o->lastLevel, 6);
+  EXPECT_EQ(o->policies.size(), 2u);
+  EXPECT_FLOAT_EQ(o->reactionMax, 2.0f);
+}
+
+TEST(BalancePercentileTest, InterpolatesBetweenTheSortedValues) {
+  const std::vector<double> values = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  EXPECT_DOUBLE_EQ(app::balance::Percentile(values, 0.5), 6.0);
+  EXPECT_DOUBLE_EQ(app::balance::Percentile(values, 0.1), 2.0);
+  EXPECT_DOUBLE_EQ(app::balance::Percentile({4.0, 8.0}, 0.25), 5.0);
+  EXPECT_DOUBLE_EQ(app::balance::Percentile({}, 0.5), 0.0);
+}
+
+}  // namespace

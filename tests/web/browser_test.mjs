@@ -1,0 +1,383 @@
+// The browser build's test: Debian's headless Chromium, driven by playwright-core, plays the
+// build in build-web/ in a phone's viewport (390 x 844, touch) the way a player would.
+//
+//   node tests/web/browser_test.mjs BUILD_WEB_DIR DESKTOP_BINARY
+//
+// 1. "?autoplay&seed=7&levels=3" prints the same LevelSummary lines as the desktop's headless
+//    run of the same seed (every figure but the wall-clock seconds).
+// 2. Level 1 played with touch swipes only: start, every case, the results button; the page
+//    neither scrolls nor zooms under a swipe; a reload finds level 2 and the money kept.
+// 3. With the network cut, a second load still starts the game (the service worker's copy).
+// It prints the figures it measured (time to the first frame, frames per second) and ends
+// with a "N passed, N failed" line.
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [buildDir, desktopBinary] = process.argv.slice(2);
+const VIEWPORT = { width: 390, height: 844 };
+// One drawing-buffer pixel a page unit: software WebGL on a busy CI machine keeps a steady pace.
+const SCALE = 1;
+const SEED = 7;
+const LEVELS = 3;
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail = "") {
+  if (ok) {
+    passed += 1;
+    console.log(`ok: ${what}`);
+  } else {
+    failed += 1;
+    console.log(`FAILED: ${what}${detail ? `\n  ${detail}` : ""}`);
+  }
+  return ok;
+}
+function finish(code) {
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(code ?? (failed === 0 ? 0 : 1));
+}
+function fatal(message) {
+  failed += 1;
+  console.log(`FAILED: ${message}`);
+  finish(1);
+}
+
+if (!buildDir || !desktopBinary) {
+  fatal("usage: node browser_test.mjs BUILD_WEB_DIR DESKTOP_BINARY");
+}
+for (const file of ["index.html", "beltscan.js", "beltscan.wasm", "beltscan.data", "sw.js"]) {
+  if (!fs.existsSync(path.join(buildDir, file))) {
+    fatal(`${path.join(buildDir, file)} is missing: build the browser build first (./web)`);
+  }
+}
+const chromiumPath = ["/usr/bin/chromium", "/usr/bin/chromium-browser"].find((p) => fs.existsSync(p));
+if (!chromiumPath) {
+  fatal("Debian's Chromium is not installed (scripts/install-web-deps installs it)");
+}
+
+// ---- a static server for build-web/ on 127.0.0.1 -------------------------------------------
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+};
+function serve(folder) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    const name = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname.slice(1));
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep) || name.includes("..")) {
+      response.writeHead(403);
+      response.end();
+      return;
+    }
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {
+        "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+        "Cache-Control": "no-cache",
+      });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// ---- the page's console as a stream of the game's JSON lines -----------------------------------
+
+class GameConsole {
+  constructor(page) {
+    this.lines = [];
+    this.errors = [];
+    this.waiters = [];
+    page.on("console", (message) => {
+      const text = message.text();
+      if (message.type() === "error") {
+        this.errors.push(text);
+      }
+      let event = null;
+      try {
+        event = text.startsWith("{") ? JSON.parse(text) : null;
+      } catch {
+        event = null;
+      }
+      if (event) {
+        this.lines.push(event);
+        this.waiters = this.waiters.filter((w) => !w.test(event) || (w.resolve(event), false));
+      }
+    });
+    page.on("pageerror", (error) => this.errors.push(String(error)));
+  }
+  // The first event (from index `from` on) that test accepts.
+  wait(test, what, timeoutMs, from = 0) {
+    const seen = this.lines.slice(from).find(test);
+    if (seen) {
+      return Promise.resolve(seen);
+    }
+    return new Promise((resolve, reject) => {
+      const waiter = { test, resolve };
+      this.waiters.push(waiter);
+      setTimeout(() => {
+        this.waiters = this.waiters.filter((w) => w !== waiter);
+        const errors = this.errors.length ? `; page errors: ${this.errors.slice(-3).join(" | ")}` : "";
+        reject(new Error(`no ${what} within ${timeoutMs / 1000} s${errors}`));
+      }, timeoutMs);
+    });
+  }
+}
+
+async function phoneContext(browser) {
+  return browser.newContext({
+    viewport: VIEWPORT,
+    deviceScaleFactor: SCALE,
+    isMobile: true,
+    hasTouch: true,
+  });
+}
+
+// A finger's swipe through Chromium's touch input, in page units from (x, y).
+async function swipe(cdp, x, y, dx, dy) {
+  const steps = 6;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  for (let i = 1; i <= steps; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove",
+      touchPoints: [{ x: x + (dx * i) / steps, y: y + (dy * i) / steps }],
+    });
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function tap(cdp, x, y) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await new Promise((r) => setTimeout(r, 60));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// ---- 1. autoplay against the desktop -----------------------------------------------------------
+
+function desktopSummaries() {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), "beltscan-web-test-"));
+  const run = spawnSync(desktopBinary, ["--headless", "--autoplay", "--seed", String(SEED),
+    "--levels", String(LEVELS), "--quiet", "--data-dir", dataDir], { encoding: "utf8" });
+  fs.rmSync(dataDir, { recursive: true, force: true });
+  if (run.status !== 0) {
+    fatal(`the desktop's headless run failed (${run.status}): ${run.stderr}`);
+  }
+  return run.stdout.split("\n").filter((l) => l.startsWith("{")).map((l) => JSON.parse(l))
+    .filter((e) => e.event === "LevelSummary");
+}
+
+function compareSummaries(desktop, browser) {
+  const differences = [];
+  for (let i = 0; i < Math.max(desktop.length, browser.length); ++i) {
+    const d = desktop[i] || {};
+    const b = browser[i] || {};
+    for (const key of new Set([...Object.keys(d), ...Object.keys(b)])) {
+      if (key !== "wallSeconds" && d[key] !== b[key]) {
+        differences.push(`level ${i + 1} ${key}: desktop ${d[key]}, browser ${b[key]}`);
+      }
+    }
+  }
+  return differences;
+}
+
+async function autoplay(browser, base) {
+  const desktop = desktopSummaries();
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const game = new GameConsole(page);
+  await page.goto(`${base}/?autoplay&seed=${SEED}&levels=${LEVELS}&quiet`);
+  const first = await game.wait((e) => e.event === "FirstFrame", "first frame", 30000);
+  console.log(`figure: time to first frame ${first.ms} ms (autoplay page, first load)`);
+  for (let level = 1; level <= LEVELS; ++level) {
+    await game.wait((e) => e.event === "LevelSummary" && e.level === level,
+      `LevelSummary of level ${level}`, 120000);
+  }
+  const summaries = game.lines.filter((e) => e.event === "LevelSummary");
+  for (const s of summaries) {
+    console.log(`browser: ${JSON.stringify(s)}`);
+  }
+  const differences = compareSummaries(desktop, summaries);
+  check(differences.length === 0,
+    `autoplay seed ${SEED}, ${LEVELS} levels: the browser's LevelSummary lines match the desktop's`,
+    differences.join("\n  "));
+  await context.close();
+}
+
+// ---- 2. a level played by touch, then a reload -------------------------------------------------
+
+async function pageIsStill(page) {
+  return page.evaluate(() => ({
+    scrollX: window.scrollX,
+    scrollY: window.scrollY,
+    scale: window.visualViewport ? window.visualViewport.scale : 1,
+    offsetTop: window.visualViewport ? window.visualViewport.offsetTop : 0,
+  }));
+}
+
+async function framesPerSecond(page, seconds) {
+  return page.evaluate((ms) => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    function tick(now) {
+      frames += 1;
+      if (now - start < ms) {
+        requestAnimationFrame(tick);
+      } else {
+        resolve((frames * 1000) / (now - start));
+      }
+    }
+    requestAnimationFrame(tick);
+  }), seconds * 1000);
+}
+
+// Where the interface puts a control: its canvas has a 1080 x 1920 reference scaled by
+// min(width / 1080, height / 1920); x from the middle, y from the bottom, in canvas units.
+function canvasPoint(x, yFromBottom) {
+  const scale = Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+  return { x: VIEWPORT.width / 2 + x * scale, y: VIEWPORT.height - yFromBottom * scale };
+}
+// The start menu's START: 190 high, 260 above the bottom.
+async function pressStart(cdp) {
+  const p = canvasPoint(0, 260 + 95);
+  await tap(cdp, p.x, p.y);
+}
+// The results window's NEXT LEVEL: 160 high, 190 above the bottom of its 860-high box in the
+// middle of the canvas.
+async function pressResults(cdp) {
+  const canvasHeight = VIEWPORT.height / Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+  const p = canvasPoint(0, canvasHeight / 2 - 430 + 190 + 80);
+  await tap(cdp, p.x, p.y);
+}
+
+async function playLevelByTouch(browser, base) {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const game = new GameConsole(page);
+  await page.goto(`${base}/?seed=${SEED}`);
+  await game.wait((e) => e.event === "FirstFrame", "first frame", 30000);
+  const created = await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
+  check(created.LevelNumber === 1, "a fresh page starts at level 1", `level ${created.LevelNumber}`);
+  // The offline load later needs the worker to hold the build.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+
+  await pressStart(cdp);
+  await game.wait((e) => e.event === "LevelStarted", "LevelStarted after the start tap", 15000);
+  const fps = await framesPerSecond(page, 3);
+  console.log(`figure: ${fps.toFixed(1)} frames per second at 390x844 (pixel ratio ${SCALE}), software WebGL`);
+
+  let points = 0;
+  let cases = 0;
+  let wrong = 0;
+  let stillPage = true;
+  let from = 0;
+  for (;;) {
+    const next = await game.wait(
+      (e) => e.event === "AwaitPlayerDecision" || e.event === "LevelFinished",
+      "a case in the scanner or the end of level 1", 90000, from);
+    from = game.lines.indexOf(next) + 1;
+    if (next.event === "LevelFinished") {
+      break;
+    }
+    // Left accepts, right denies; a case hiding a forbidden item is denied.
+    const deny = next.BoxType === "Outlaw";
+    await swipe(cdp, VIEWPORT.width / 2, VIEWPORT.height * 0.55, deny ? 160 : -160, 0);
+    // The level's time may run out while the case is still in the scanner.
+    const result = await game.wait(
+      (e) => e.event === "PlayerAnswerResult" || e.event === "LevelFinished",
+      `the answer to the swipe ${deny ? "right" : "left"} of case ${cases + 1}`, 30000, from);
+    if (result.event === "LevelFinished") {
+      from = game.lines.indexOf(result) + 1;
+      break;
+    }
+    from = game.lines.indexOf(result) + 1;
+    cases += 1;
+    points += result.points;
+    wrong += result.isSuccess ? 0 : 1;
+    const still = await pageIsStill(page);
+    if (still.scrollX !== 0 || still.scrollY !== 0 || still.scale !== 1 || still.offsetTop !== 0) {
+      stillPage = false;
+      console.log(`page moved under a swipe: ${JSON.stringify(still)}`);
+    }
+  }
+  check(cases > 0 && wrong === 0, `level 1 played by touch swipes: ${cases} cases, all answered right`,
+    `${wrong} of ${cases} wrong`);
+  check(stillPage, "the page neither scrolls nor zooms under a swipe");
+  // The results window opens after the level's end and fades in.
+  await page.waitForTimeout(2500);
+  await pressResults(cdp);
+  const nextLevel = await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
+    "level 2 after the results button", 20000, from);
+  check(Boolean(nextLevel), "the results button leads to level 2");
+
+  const stored = await page.evaluate(() => window.localStorage.getItem("beltscan.prefs"));
+  const prefs = JSON.parse(stored || "{}");
+  check(prefs.CurrentLevel !== undefined && prefs.Money === points,
+    `the page's local storage holds the progress (Money ${points})`, `stored: ${stored}`);
+
+  await page.reload();
+  const reloaded = new GameConsole(page);
+  const again = await reloaded.wait((e) => e.event === "LevelCreated", "LevelCreated after reload", 30000);
+  check(again.LevelNumber === 2, "after a reload the game is at level 2", `level ${again.LevelNumber}`);
+  const afterReload = JSON.parse(await page.evaluate(() => window.localStorage.getItem("beltscan.prefs")) || "{}");
+  check(afterReload.Money === points, `after a reload the money is kept (${points})`,
+    `stored: ${JSON.stringify(afterReload)}`);
+  return { context, page };
+}
+
+// ---- 3. offline ------------------------------------------------------------------------------
+
+async function offline(context, page, server) {
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await context.setOffline(true);
+  await page.reload();
+  const game = new GameConsole(page);
+  const first = await game.wait((e) => e.event === "FirstFrame", "first frame with the network cut", 30000);
+  check(Boolean(first), "with the network cut, a second load still starts the game");
+  console.log(`figure: time to first frame ${first.ms} ms (offline, from the service worker's cache)`);
+}
+
+// ---- run ---------------------------------------------------------------------------------------
+
+const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  "--autoplay-policy=no-user-gesture-required"];
+// Chromium's sandbox cannot start as root; anyone else keeps it.
+if (process.getuid && process.getuid() === 0) {
+  args.push("--no-sandbox");
+}
+const server = await serve(buildDir);
+const base = `http://127.0.0.1:${server.address().port}`;
+const browser = await chromium.launch({ executablePath: chromiumPath, args, timeout: 60000 });
+try {
+  await autoplay(browser, base);
+  const { context, page } = await playLevelByTouch(browser, base);
+  await offline(context, page, server);
+  await context.close();
+} catch (error) {
+  failed += 1;
+  console.log(`FAILED: ${error.message}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+finish();
