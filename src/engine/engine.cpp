@@ -38,6 +38,9 @@ Engine::Engine(EngineOptions options)
       _previous(g_current) {
   g_current = this;
   _components.reserve(1024);
+  for (auto& list : _hookLists) {
+    list.reserve(1024);
+  }
   _pendingDestroy.reserve(256);
   _destroyBatch.reserve(256);
   AddPhaseHandler(FramePhase::Routines, [this] {
@@ -55,6 +58,9 @@ Engine::~Engine() {
   TearDown(*_activeScene);
   TearDown(*_persistentScene);
   _components.clear();
+  for (auto& list : _hookLists) {
+    list.clear();
+  }
   _activeScene.reset();
   _persistentScene.reset();
   _routines.reset();
@@ -188,6 +194,9 @@ GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Tr
 void Engine::RegisterComponent(Component& component) {
   component._registered = true;
   _components.push_back(&component);
+  for (auto& list : _hookLists) {
+    list.push_back(&component);
+  }
   if (_building) {
     _awakeQueue.push_back(&component);
   }
@@ -283,8 +292,11 @@ void Engine::TearDown(Scene& scene) {
       c->MarkDestroyed();
     }
   }
-  std::erase_if(_components,
-                [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
+  auto inScene = [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; };
+  std::erase_if(_components, inScene);
+  for (auto& list : _hookLists) {
+    std::erase_if(list, inScene);
+  }
   std::erase_if(_pendingDestroy, [&](Object* o) { return &SceneOf(o) == &scene; });
   while (!scene._objects.empty()) {
     scene._objects.pop_back();
@@ -351,7 +363,11 @@ void Engine::RemoveDestroyed() {
       }
     }
   }
-  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  auto dead = [](Component* c) { return !c->IsAlive(); };
+  std::erase_if(_components, dead);
+  for (auto& list : _hookLists) {
+    std::erase_if(list, dead);
+  }
   _destroyBatch.swap(_pendingDestroy);
   // Components first, while their objects are still in memory; then objects, deepest first, so
   // a child destroyed on its own goes before a parent destroyed too.
@@ -426,31 +442,41 @@ bool Engine::IsRunning(const Component& c) {
   return c._started && c.IsActiveAndEnabled();
 }
 
+// Like ForEachComponent over the hook's list; what the loop finds plain is dropped from the list
+// as it goes (order kept), and what is made during the loop moves up behind what stays.
+template <class Call>
+void Engine::RunHook(size_t list, uint8_t plainFlag, const char* hook, Call&& call) {
+  std::vector<Component*>& components = _hookLists[list];
+  const size_t count = components.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components[i];
+    if ((c->_plainHooks & plainFlag) != 0) {
+      continue;
+    }
+    components[kept++] = c;
+    if (IsRunning(*c)) {
+      Guard(*c, hook, [&] { call(*c); });
+    }
+  }
+  if (kept != count) {
+    components.erase(components.begin() + static_cast<std::ptrdiff_t>(kept),
+                     components.begin() + static_cast<std::ptrdiff_t>(count));
+  }
+}
+
 void Engine::RunUpdates() {
-  ForEachComponent(
-      "Update",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.Update(); });
+  RunHook(kUpdateList, Component::kPlainUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void Engine::RunFixedUpdates() {
-  ForEachComponent(
-      "FixedUpdate",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainFixedUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.FixedUpdate(); });
+  RunHook(kFixedUpdateList, Component::kPlainFixedUpdate, "FixedUpdate",
+          [](Component& c) { c.FixedUpdate(); });
 }
 
 void Engine::RunLateUpdates() {
-  ForEachComponent(
-      "LateUpdate",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainLateUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.LateUpdate(); });
+  RunHook(kLateUpdateList, Component::kPlainLateUpdate, "LateUpdate",
+          [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -157,6 +157,10 @@ class Engine {
   void Guard(Component& component, const char* hook, F&& call);
   template <class Runs, class Call>
   void ForEachComponent(const char* hook, Runs&& runs, Call&& call);
+  // One per-frame hook's loop over its list (_hookLists); leaves out for good the components
+  // found to keep that hook as it is.
+  template <class Call>
+  void RunHook(size_t list, uint8_t plainFlag, const char* hook, Call&& call);
   static bool IsRunning(const Component& c);
 
   template <class T>
@@ -185,6 +189,12 @@ class Engine {
   std::unique_ptr<Scene> _persistentScene;
   std::vector<std::unique_ptr<Scene>> _detachedScenes;
   std::vector<Component*> _components;  // live scenes, creation order
+  // Update, FixedUpdate and LateUpdate: the components of _components, in the same order, less
+  // those whose hook is known to do nothing. The frame walks these rather than every component.
+  static constexpr size_t kUpdateList = 0;
+  static constexpr size_t kFixedUpdateList = 1;
+  static constexpr size_t kLateUpdateList = 2;
+  std::array<std::vector<Component*>, 3> _hookLists;
   std::vector<Component*> _awakeQueue;  // created while a scene was being built
   std::vector<Object*> _pendingDestroy;
   std::vector<Object*> _destroyBatch;
