@@ -68,7 +68,12 @@ class AnimationClip {
   std::string _name;
   float _length;
   bool _loop;
+  // Rotation keys as rotations, one list a curve (empty for other properties): what
+  // EvaluateRotation would make from the keys' angles, made once.
+  glm::quat KeptRotation(size_t curve, float time) const;
+
   std::vector<TransformCurve> _curves;
+  std::vector<std::vector<glm::quat>> _keyRotations;
   std::vector<AnimationEvent> _events;
 };
 
