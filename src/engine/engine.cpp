@@ -193,10 +193,13 @@ GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Tr
 
 void Engine::RegisterComponent(Component& component) {
   component._registered = true;
+  component._engine = this;
+  component._serial = _nextSerial++;
   _components.push_back(&component);
   for (auto& list : _hookLists) {
     list.push_back(&component);
   }
+  component._listed = 7;
   if (_building) {
     _awakeQueue.push_back(&component);
   }
@@ -420,6 +423,7 @@ void Engine::RunStarts() {
       continue;
     }
     c._started = true;
+    Wake(c);
     Guard(c, "Start", [&] { c.Start(); });
   }
 }
@@ -442,26 +446,52 @@ bool Engine::IsRunning(const Component& c) {
   return c._started && c.IsActiveAndEnabled();
 }
 
-// Like ForEachComponent over the hook's list; what the loop finds plain is dropped from the list
-// as it goes (order kept), and what is made during the loop moves up behind what stays.
+// Like ForEachComponent over the hook's list, which holds every component that could run in
+// creation order: what the loop finds plain leaves the list for good, what it finds not running
+// leaves it until Wake. Components made during the loop (serial from limit on) wait; one woken
+// during the loop ahead of the loop's place runs in it, as it would have in the full list.
 template <class Call>
 void Engine::RunHook(size_t list, uint8_t plainFlag, const char* hook, Call&& call) {
   std::vector<Component*>& components = _hookLists[list];
-  const size_t count = components.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
+  const uint64_t limit = _nextSerial;
+  const auto listed = static_cast<uint8_t>(1u << list);
+  size_t i = 0;
+  while (i < components.size()) {
     Component* c = components[i];
-    if ((c->_plainHooks & plainFlag) != 0) {
+    if (c->_serial >= limit) {
+      break;
+    }
+    if ((c->_plainHooks & plainFlag) != 0 || !IsRunning(*c)) {
+      c->_listed &= static_cast<uint8_t>(~listed);
+      components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    components[kept++] = c;
-    if (IsRunning(*c)) {
-      Guard(*c, hook, [&] { call(*c); });
+    Guard(*c, hook, [&] { call(*c); });
+    // Components woken by the call may stand before this one now.
+    while (components[i] != c) {
+      ++i;
     }
+    ++i;
   }
-  if (kept != count) {
-    components.erase(components.begin() + static_cast<std::ptrdiff_t>(kept),
-                     components.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Engine::Wake(Component& component) {
+  if (component._engine != this || !component.IsAlive()) {
+    return;
+  }
+  static constexpr uint8_t kPlain[3] = {Component::kPlainUpdate, Component::kPlainFixedUpdate,
+                                        Component::kPlainLateUpdate};
+  for (size_t list = 0; list < _hookLists.size(); ++list) {
+    const auto listed = static_cast<uint8_t>(1u << list);
+    if ((component._listed & listed) != 0 || (component._plainHooks & kPlain[list]) != 0) {
+      continue;
+    }
+    std::vector<Component*>& components = _hookLists[list];
+    const auto at =
+        std::upper_bound(components.begin(), components.end(), component._serial,
+                         [](uint64_t serial, const Component* c) { return serial < c->_serial; });
+    components.insert(at, &component);
+    component._listed |= listed;
   }
 }
 

@@ -52,7 +52,15 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   if (nowActive == wasActive && nowActive == _activeInHierarchy) {
     return;
   }
+  const bool woke = nowActive && !_activeInHierarchy;
   _activeInHierarchy = nowActive;
+  if (woke) {
+    for (const auto& c : _components) {
+      if (c->_engine != nullptr) {
+        c->_engine->Wake(*c);
+      }
+    }
+  }
   const bool hooks = _scene->IsLive() && Engine::HasCurrent() && IsAlive();
   if (hooks && !Engine::Current().IsBuildingScene()) {
     Engine& engine = Engine::Current();
