@@ -7,6 +7,7 @@
 #include "engine/delayed_call_scheduler.hpp"
 #include "engine/log.hpp"
 #include "engine/routine_scheduler.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 namespace {
@@ -185,6 +186,7 @@ GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Tr
   scene._objects.push_back(std::make_unique<GameObject>(scene, name));
   GameObject& object = *scene._objects.back();
   scene._roots.push_back(&object);
+  NoteStructureChange();
   if (parent != nullptr) {
     object.GetTransform().SetParent(parent, false);
   }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnComponentAdded(Component& component) {
+  NoteStructureChange();
   if (!_scene->IsLive() || !Engine::HasCurrent()) {
     return;
   }
@@ -37,11 +39,13 @@ void GameObject::OnComponentAdded(Component& component) {
 }
 
 void GameObject::OnLeaveRoot() {
+  NoteStructureChange();
   auto& roots = _scene->_roots;
   roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
 
 void GameObject::OnBecomeRoot() {
+  NoteStructureChange();
   _scene->_roots.push_back(this);
 }
 
@@ -83,6 +87,7 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
+  NoteStructureChange();
   auto it = std::find_if(_components.begin(), _components.end(),
                          [&](const auto& owned) { return owned.get() == component; });
   if (it != _components.end()) {

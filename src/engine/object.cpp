@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/structure_version.hpp"
+
 namespace engine {
 namespace {
 
@@ -26,11 +28,13 @@ Registry& GetRegistry() {
 }  // namespace
 
 namespace detail {
+thread_local constinit uint64_t t_structureVersion = 1;
 thread_local constinit const ObjectSlot* t_slots = nullptr;
 thread_local constinit uint32_t t_slotCount = 0;
 }  // namespace detail
 
 Object::Object() {
+  NoteStructureChange();
   Registry& registry = GetRegistry();
   uint32_t index;
   if (!registry.freeSlots.empty()) {
@@ -49,6 +53,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+  NoteStructureChange();
   Registry& registry = GetRegistry();
   Slot& slot = registry.slots[_handle.index];
   slot.object = nullptr;
@@ -61,6 +66,7 @@ Object::~Object() {
 }
 
 void Object::MarkDestroyed() {
+  NoteStructureChange();
   GetRegistry().slots[_handle.index].alive = false;
   _destroyed = true;
 }

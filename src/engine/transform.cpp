@@ -7,6 +7,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 
@@ -195,10 +196,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _localScale = worldScale / parentScale;
     MarkStale();
   }
+  NoteStructureChange();
   _owner.OnHierarchyActiveChanged(wasActive);
 }
 
 void Transform::DetachChild(Transform* child) {
+  NoteStructureChange();
   _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
@@ -231,6 +234,7 @@ void Transform::SetSiblingIndex(int index) {
   if (_parent == nullptr) {
     return;
   }
+  NoteStructureChange();
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
