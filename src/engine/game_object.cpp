@@ -17,6 +17,11 @@ GameObject::~GameObject() {
   }
 }
 
+void GameObject::SetName(std::string name) {
+  _name = std::move(name);
+  NoteStructureChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) {
     return;

@@ -101,10 +101,23 @@ glm::quat AnimationClip::KeptRotation(size_t curve, float time) const {
 }
 
 void AnimationClip::Sample(GameObject& root, float time) const {
+  std::vector<Transform*> targets;
+  FindTargets(root, targets);
+  Pose(targets, time);
+}
+
+void AnimationClip::FindTargets(GameObject& root, std::vector<Transform*>& targets) const {
+  targets.clear();
+  for (const TransformCurve& curve : _curves) {
+    targets.push_back(FindPath(root.GetTransform(), curve.path));
+  }
+}
+
+void AnimationClip::Pose(const std::vector<Transform*>& targets, float time) const {
   time = std::clamp(time, 0.0f, _length);
   for (size_t i = 0; i < _curves.size(); ++i) {
     const TransformCurve& curve = _curves[i];
-    Transform* target = FindPath(root.GetTransform(), curve.path);
+    Transform* target = targets[i];
     if (target == nullptr || curve.keys.empty()) {
       continue;
     }
