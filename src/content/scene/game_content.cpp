@@ -6,6 +6,7 @@
 #include "content/materials/material_library.hpp"
 #include "content/models/model_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
+#include "content/scene/pools_builder.hpp"
 #include "engine/template_store.hpp"
 #include "plugins/analytics/analytics_host.hpp"
 
@@ -24,6 +25,7 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.materials->FillLookup(lookup);
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
+  content.pools = &BuildPoolsTemplate(*content.templates, content.configuration);
   content.conveyor = LoadConveyorLayout(assetsFolder / "scene" / kGameSceneFile);
   content.links = LoadAppLinks(assetsFolder / "config" / kAppLinksFile);
   CheckDefaultLocalization(assetsFolder / "Resources");
