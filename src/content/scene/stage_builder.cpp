@@ -137,6 +137,7 @@ void BuildBelts(engine::Engine& e, const StageBelt& belt) {
 }  // namespace
 
 void BuildStage(engine::Engine& e, const StageDescription& stage) {
+  e.State().renderSettings = stage.renderSettings;
   BuildCameras(e, stage);
   BuildLights(e, stage);
   BuildBelts(e, stage.belt);

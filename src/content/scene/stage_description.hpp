@@ -7,6 +7,7 @@
 
 #include "engine/render/bounds.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/render_settings.hpp"
 #include "game/actors/x_ray_screen.hpp"
 
 namespace content {
@@ -69,8 +70,7 @@ struct StageBelt {
 };
 
 struct StageDescription {
-  glm::vec3 ambientSky{0.4f};
-  glm::vec3 ambientGround{0.2f};
+  engine::RenderSettings renderSettings;  // the ambient light
   StageCamera camera;
   StageXRay xRay;
   std::vector<StageLight> lights;
