@@ -13,6 +13,8 @@ namespace {
 
 // The easing of a tween that sets none.
 constexpr Ease kDefaultEase = Ease::OutQuad;
+// Children a record keeps room for: the longest sequence the game builds, with room.
+constexpr size_t kChildRoom = 8;
 
 // Managers by id (id = position + 1). Ids are never reused, so a handle kept past its engine
 // reads as dead instead of reaching into a newer manager.
@@ -72,6 +74,9 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
     index = static_cast<uint32_t>(_records.size());
     _records.emplace_back();
     _records.back().self = index;
+    // Any record may come back as a sequence: room for its children, so building one allocates
+    // nothing.
+    _records.back().children.reserve(kChildRoom);
     // Retiring and freeing must not allocate while tweens step.
     _retired.reserve(_records.size());
     _free.reserve(_records.size());
