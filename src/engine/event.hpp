@@ -93,6 +93,8 @@ class Subscriptions {
   template <class... Args>
   void Add(Event<Args...>& event, const Delegate<Args...>& handler);
 
+  // Room for that many events, for a record that first subscribes while a level runs.
+  void Reserve(size_t events) { _events.reserve(events); }
   // Removes every handler this record added, from every event.
   void Clear();
   bool Empty() const { return _events.empty(); }

@@ -35,7 +35,8 @@ void BoxView::SetColor(const glm::vec4& color) {
   if (renderer == nullptr) {
     return;
   }
-  _materialPropertyBlock = engine::MaterialPropertyBlock();
+  // Cleared rather than made anew, so a reused view keeps the block's storage.
+  _materialPropertyBlock.Clear();
   renderer->GetPropertyBlock(_materialPropertyBlock, 0);
   _materialPropertyBlock.SetColor("_Color", color);
   renderer->SetPropertyBlock(_materialPropertyBlock, 0);
