@@ -33,6 +33,9 @@ class TruckPathPoint : public engine::Component {
 
   const std::vector<glm::vec3>& Waypoints() const { return _waypoints; }
 
+ protected:
+  void Awake() override;
+
  private:
   void OnFinished();
 
