@@ -31,7 +31,6 @@ class PathCurve {
   float Length() const { return _lengths.empty() ? 0.0f : _lengths.back(); }
   // The point at a distance along the curve; the ends for distances outside it.
   glm::vec3 PointAtDistance(float distance) const;
-  size_t PointCount() const { return _points.size(); }
 
  private:
   glm::vec3 SegmentPoint(size_t segment, float u) const;

@@ -11,6 +11,8 @@ using detail::Record;
 
 namespace {
 
+// The easing of a tween that sets none.
+constexpr Ease kDefaultEase = Ease::OutQuad;
 // Children a record keeps room for: the longest sequence the game builds, with room.
 constexpr size_t kChildRoom = 8;
 // And room for a path: the game's vehicles drive through at most three waypoints at 10 samples
@@ -88,7 +90,7 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
   r.inUse = true;
   r.kind = kind;
   r.unscaled = _defaultUnscaled;
-  r.ease = kind == Kind::Sequence ? Ease::Linear : _defaultEase;
+  r.ease = kind == Kind::Sequence ? Ease::Linear : kDefaultEase;
   r.birthFrame = _engine.GetTime().frameCount;
   if (topLevel) {
     _active.push_back({index, r.generation});
@@ -197,10 +199,6 @@ int Tweens::KillTarget(const engine::Transform& target, bool complete) {
 int Tweens::KillTarget(const engine::Object& target, bool complete) {
   const detail::Target t{&target, target.GetHandle()};
   return KillMatching([&t](const Record& r) { return r.target == t; }, complete);
-}
-
-int Tweens::KillAll(bool complete) {
-  return KillMatching([](const Record&) { return true; }, complete);
 }
 
 bool Tweens::TargetMatches(uint32_t index, const detail::Target& target) const {
