@@ -155,6 +155,6 @@ void BM_GameLevel(benchmark::State& state) {
     state.counters["allocs_at_level_end"] = static_cast<double>(atLevelEnds);
   }
 }
-BENCHMARK(BM_GameLevel)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameLevel)->Arg(3)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,8 @@ class PathCurve {
   void Build(const glm::vec3& start);
   // Forgets the points; keeps the storage for the next curve.
   void Clear();
+  // Room for a path of that many waypoints at that resolution, so setting one allocates nothing.
+  void Reserve(size_t waypoints, int resolution);
 
   float Length() const { return _lengths.empty() ? 0.0f : _lengths.back(); }
   // The point at a distance along the curve; the ends for distances outside it.

@@ -15,6 +15,10 @@ namespace {
 constexpr Ease kDefaultEase = Ease::OutQuad;
 // Children a record keeps room for: the longest sequence the game builds, with room.
 constexpr size_t kChildRoom = 8;
+// And room for a path: the game's vehicles drive through at most three waypoints at 10 samples
+// each.
+constexpr size_t kPathRoom = 4;
+constexpr int kPathResolutionRoom = 10;
 
 // Managers by id (id = position + 1). Ids are never reused, so a handle kept past its engine
 // reads as dead instead of reaching into a newer manager.
@@ -77,6 +81,7 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
     // Any record may come back as a sequence: room for its children, so building one allocates
     // nothing.
     _records.back().children.reserve(kChildRoom);
+    _records.back().path.Reserve(kPathRoom, kPathResolutionRoom);
     // Retiring and freeing must not allocate while tweens step.
     _retired.reserve(_records.size());
     _free.reserve(_records.size());

@@ -31,6 +31,9 @@ class TruckPathPoint : public engine::Component {
   // Drives car from where it stands through the waypoints.
   void StartMove(engine::Transform& car);
 
+ protected:
+  void Awake() override;
+
  private:
   void OnFinished();
 
