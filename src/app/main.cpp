@@ -24,20 +24,22 @@ int main(int argc, char** argv) {
     }
     return app::balance::RunBalance(*balance, std::cout, std::cerr);
   }
-  const auto options = app::ParseOptions(args, error);
-  if (!options) {
-    std::cerr << "beltscan: " << error << "\n(see beltscan --help)\n";
+  app::Options options;
+  try {
+    options = app::ParseOptions(args);
+  } catch (const app::OptionError& e) {
+    std::cerr << "beltscan: " << e.what() << "\n(see beltscan --help)\n";
     return 2;
   }
-  if (options->help) {
+  if (options.help) {
     std::cout << app::HelpText();
     return 0;
   }
   try {
-    if (!options->headless) {
-      return app::RunWindow(*options, std::cout, std::cerr);
+    if (!options.headless) {
+      return app::RunWindow(options, std::cout, std::cerr);
     }
-    return app::RunHeadless(*options, std::cout);
+    return app::RunHeadless(options, std::cout);
   } catch (const app::ScriptError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';
     return 2;

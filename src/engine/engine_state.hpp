@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/render_settings.hpp"
+
 namespace engine {
 
 class Camera;
@@ -15,10 +17,10 @@ class TemplateStore;
 //
 // - Members of `Engine`: time, random generator, stored settings, resources, input, scenes and
 //   components, routines, delayed calls, and this `EngineState`.
-// - `EngineState` (below): the render registries (enabled cameras, lights and renderers, which
-//   the renderer draws), the current template store, and one state object per type for the
-//   layers above (the tween manager, the UI toolkit's canvases, the game's enabled pools):
-//   `engine.LayerState<T>()`.
+// - `EngineState` (below): what the renderer reads (the registries of enabled cameras, lights
+//   and renderers, and the render settings), the current template store, and one state object
+//   per type for the layers above (the tween manager, the UI toolkit's canvases, the game's
+//   enabled pools): `engine.LayerState<T>()`.
 // - Per thread (`thread_local`), because they must outlive any one engine: the current engine
 //   (`Engine::Current`), the object table behind every handle and `Ref` (a handle kept past its
 //   engine then reads as none instead of reaching a newer engine's object), the log's capture
@@ -31,6 +33,7 @@ struct EngineState {
   std::vector<Camera*> cameras;      // enabled, in the order they were enabled
   std::vector<Light*> lights;        // enabled
   std::vector<Renderer*> renderers;  // enabled
+  RenderSettings renderSettings;
   TemplateStore* templates = nullptr;
 
   EngineState() {

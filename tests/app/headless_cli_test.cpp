@@ -116,8 +116,7 @@ TEST_F(HeadlessCliTest, BadOptionValuesExitWithTwo) {
 TEST_F(HeadlessCliTest, BrokenAssetCopyStopsTheStartWithoutTouchingProgress) {
   const fs::path assets = data / "assets";
   fs::create_directories(data / "prefs");
-  fs::copy(fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets", assets,
-           fs::copy_options::recursive);
+  fs::copy(fs::path(BELTSCAN_ASSETS), assets, fs::copy_options::recursive);
   std::ofstream(assets / "config" / "levels.json") << "{ \"Levels\": [ }";
   std::ofstream(data / "prefs" / "prefs.json") << "{\"CurrentLevel\": 4}";
   const RunResult r = RunGame("--headless --frames 10 --assets " + assets.string() +

@@ -56,14 +56,18 @@ TEST(QueryOptionsTest, ValuesAreCheckedByTheCommandLineParser) {
   std::string error;
   const auto args = app::QueryArguments("?autoplay&levels=zero", error);
   ASSERT_TRUE(args);
-  EXPECT_FALSE(app::ParseOptions(*args, error));
-  EXPECT_NE(error.find("--levels"), std::string::npos) << error;
+  try {
+    app::ParseOptions(*args);
+    ADD_FAILURE() << "parsed";
+  } catch (const app::OptionError& e) {
+    EXPECT_NE(std::string(e.what()).find("--levels"), std::string::npos) << e.what();
+  }
   const auto good = app::QueryArguments("?autoplay&seed=7&levels=3", error);
-  const auto options = app::ParseOptions(*good, error);
-  ASSERT_TRUE(options) << error;
-  EXPECT_TRUE(options->autoplay);
-  EXPECT_EQ(options->seed, 7u);
-  EXPECT_EQ(options->levels, 3);
+  ASSERT_TRUE(good) << error;
+  const app::Options options = app::ParseOptions(*good);
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.levels, 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/services/localization/local_text.hpp"
 #include "game/services/localization/localization_table_check.hpp"
 #include "game/services/localization/ui_localization.hpp"
+#include "uikit/world_label.hpp"
 
 namespace {
 
@@ -104,6 +105,25 @@ TEST(LocalizationTablesTest, EveryKeyTheGameUsesIsInEveryTable) {
       EXPECT_TRUE(table.keys.count(key)) << table.language << " lacks " << key;
     }
   }
+}
+
+TEST(LocalizationTablesTest, TheGameSceneInGermanShowsTheBoardTitleInGerman) {
+  // The board over the belts is a label in the hall, not on the canvas: it follows the table too.
+  LocalText::ResetLocalization();
+  engine::EngineOptions options;
+  options.resourcesRoot = kAssets / "Resources";
+  options.systemLanguage = engine::SystemLanguage::German;
+  engine::Engine engine(std::move(options));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+  engine.LoadScene(content::kGameSceneName);
+  engine.Step(1.0f / 60.0f);
+  std::vector<std::string> texts;
+  for (uikit::WorldLabel* label : Extensions::FindObjectsOfTypeAll<uikit::WorldLabel>()) {
+    texts.push_back(label->Text());
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "VERBOTEN"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "FORBIDDEN"), texts.end());
+  LocalText::ResetLocalization();
 }
 
 TEST(LocalizationTablesTest, EveryTableHasTheKeysOfTheEnglishOneAndNoOthers) {

@@ -5,12 +5,8 @@
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
 #include "app/lib/ui_controls.hpp"
-#include "content/scene/actors_builder.hpp"
-#include "content/scene/actors_loader.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
-#include "content/scene/stage_builder.hpp"
-#include "content/scene/stage_loader.hpp"
 #include "game/levels/save_manager.hpp"
 
 namespace app {
@@ -22,9 +18,6 @@ GameSession::GameSession(const Options& options, std::ostream& out,
     _script = InputScript::Load(options.script);
   }
   const AssetPaths paths(options.assetsDir);
-  _stage =
-      content::LoadStage(paths.Scene() / "stage.json", paths.Scene() / content::kGameSceneFile);
-  _actors = content::LoadActors(paths.Scene() / "actors.json", _stage);
 
   engine::EngineOptions engineOptions;
   if (store) {
@@ -49,8 +42,6 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   std::ostream* stream = options.quiet ? nullptr : &out;
   content::RegisterGameScene(
       *_engine, std::move(gameContent), [this, stream, &out](engine::Engine& e) {
-        content::BuildStage(e, _stage);
-        content::BuildActors(e, _actors);
         auto& tools = e.CreateGameObject("SessionTools");
         _stream = tools.AddComponent<EventStream>(stream);
         if (_plugins) {

@@ -9,8 +9,6 @@
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/platform_plugins.hpp"
-#include "content/scene/actors_description.hpp"
-#include "content/scene/stage_description.hpp"
 #include "engine/engine.hpp"
 #include "engine/ref.hpp"
 
@@ -27,8 +25,6 @@ class GameSession {
 
   engine::Engine& GetEngine() { return *_engine; }
   const AutoplayPlayer::Tally& Tally() const { return _tally; }
-  // The look around the conveyor, built into every load of the game scene.
-  const content::StageDescription& Stage() const { return _stage; }
   // Before each step: the frame's scripted or played input, and presses of the start control.
   void BeforeFrame();
   // After each step: whether the run has done what it was asked (levels played, or the first
@@ -38,8 +34,6 @@ class GameSession {
  private:
   const Options& _options;
   std::optional<InputScript> _script;
-  content::StageDescription _stage;
-  content::ActorsDescription _actors;
   // Before the engine, so the game's plugins outlive every scene.
   std::unique_ptr<PlatformPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;

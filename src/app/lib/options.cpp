@@ -1,6 +1,8 @@
 #include "app/lib/options.hpp"
 
 #include <charconv>
+#include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/number_text.hpp"
@@ -26,6 +28,143 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
   return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
          ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 && width <= 16384 &&
          height <= 16384;
+}
+
+// An option as given, its value (a flag's is its own name) and what that value must be.
+struct Arg {
+  const std::string& option;
+  const std::string& text;
+  const char* what;
+};
+
+[[noreturn]] void Bad(const Arg& a, const std::string& expected) {
+  throw OptionError(a.option + ": expected " + expected + ", not \"" + a.text + "\"");
+}
+
+template <class T>
+T Positive(const Arg& a) {
+  T value = 0;
+  if (!ParseNumber(a.text, value) || value <= 0) {
+    Bad(a, "a positive whole number");
+  }
+  return value;
+}
+
+uint64_t Seed(const Arg& a) {
+  uint64_t seed = 0;
+  if (!ParseNumber(a.text, seed)) {
+    Bad(a, "an unsigned whole number");
+  }
+  return seed;
+}
+
+std::string Text(const Arg& a) {
+  return a.text;
+}
+
+std::string NotEmpty(const Arg& a) {
+  if (a.text.empty()) {
+    throw OptionError(a.option + ": expected " + a.what + ", not an empty text");
+  }
+  return a.text;
+}
+
+std::string Folder(const Arg& a) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(a.text, ec)) {
+    throw OptionError(a.option + ": \"" + a.text + "\" is not a folder");
+  }
+  return a.text;
+}
+
+engine::SystemLanguage LanguageNamed(const Arg& a) {
+  const auto language = engine::LanguageFromName(a.text);
+  if (!language) {
+    Bad(a, "one of " + std::string(engine::LanguageNames()));
+  }
+  return *language;
+}
+
+Options::Policy PolicyNamed(const Arg& a) {
+  if (a.text == "perfect") {
+    return Options::Policy::Perfect;
+  }
+  if (a.text == "random") {
+    return Options::Policy::Random;
+  }
+  if (a.text == "accept-all") {
+    return Options::Policy::AcceptAll;
+  }
+  Bad(a, "perfect, random or accept-all");
+}
+
+float Reaction(const Arg& a) {
+  float seconds = 0.0f;
+  if (!ParseNumber(a.text, seconds) || !(seconds >= 0.0f) || seconds > 60.0f) {
+    Bad(a, "seconds from 0 to 60");
+  }
+  return seconds;
+}
+
+void WindowSize(Options& o, const Arg& a) {
+  if (!ParseSize(a.text, o.windowWidth, o.windowHeight)) {
+    Bad(a, "WIDTHxHEIGHT (1 to 16384)");
+  }
+}
+
+void ScreenSize(Options& o, const Arg& a) {
+  if (!ParseSize(a.text, o.screenWidth, o.screenHeight)) {
+    Bad(a, "WIDTHxHEIGHT in pixels (1 to 16384)");
+  }
+}
+
+template <auto Field>
+void Flag(Options& o, const Arg&) {
+  o.*Field = true;
+}
+
+// Read checks the value and throws OptionError naming the option.
+template <auto Field, auto Read>
+void Set(Options& o, const Arg& a) {
+  o.*Field = Read(a);
+}
+
+// One row an option: its name, what its value is (none for a flag), and what it sets.
+struct Rule {
+  std::string_view name;
+  const char* value;
+  void (*apply)(Options& o, const Arg& a);
+};
+
+constexpr Rule kRules[] = {
+    {"--help", nullptr, Flag<&Options::help>},
+    {"-h", nullptr, Flag<&Options::help>},
+    {"--headless", nullptr, Flag<&Options::headless>},
+    {"--frames", "a number of frames", Set<&Options::frames, Positive<int64_t>>},
+    {"--seed", "a seed", Set<&Options::seed, Seed>},
+    {"--data-dir", "a folder", Set<&Options::dataDir, NotEmpty>},
+    {"--assets", "a folder", Set<&Options::assetsDir, Folder>},
+    {"--autoplay", nullptr, Flag<&Options::autoplay>},
+    {"--quiet", nullptr, Flag<&Options::quiet>},
+    {"--stats", nullptr, Flag<&Options::stats>},
+    {"--audio", nullptr, Flag<&Options::audio>},
+    {"--lang", "a language name", Set<&Options::language, LanguageNamed>},
+    {"--levels", "a number of levels", Set<&Options::levels, Positive<int32_t>>},
+    {"--policy", "perfect, random or accept-all", Set<&Options::policy, PolicyNamed>},
+    {"--reaction", "seconds", Set<&Options::reaction, Reaction>},
+    {"--script", "a file", Set<&Options::script, Text>},
+    {"--window", "a size like 540x960", WindowSize},
+    {"--screenshot", "a file", Set<&Options::screenshot, NotEmpty>},
+    {"--screen", "a size like 1080x1920", ScreenSize},
+};
+
+const Rule* FindRule(const std::string& arg) {
+  for (const Rule& rule : kRules) {
+    if (rule.name == arg) {
+      return &rule;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,169 +204,31 @@ std::string HelpText() {
          "diagnostics go to standard error.\n";
 }
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](const char* what) -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs " + what;
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--frames") {
-      const std::string* v = value("a number of frames");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (!ParseNumber(*v, o.frames) || o.frames <= 0) {
-        error = "--frames: expected a positive whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (arg == "--seed") {
-      const std::string* v = value("a seed");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      uint64_t seed = 0;
-      if (!ParseNumber(*v, seed)) {
-        error = "--seed: expected an unsigned whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.seed = seed;
-    } else if (arg == "--data-dir") {
-      const std::string* v = value("a folder");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (v->empty()) {
-        error = "--data-dir: expected a folder, not an empty text";
-        return std::nullopt;
-      }
-      o.dataDir = *v;
-    } else if (arg == "--assets") {
-      const std::string* v = value("a folder");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      std::error_code ec;
-      if (!std::filesystem::is_directory(*v, ec)) {
-        error = "--assets: \"" + *v + "\" is not a folder";
-        return std::nullopt;
-      }
-      o.assetsDir = *v;
-    } else if (arg == "--autoplay") {
-      o.autoplay = true;
-    } else if (arg == "--quiet") {
-      o.quiet = true;
-    } else if (arg == "--stats") {
-      o.stats = true;
-    } else if (arg == "--audio") {
-      o.audio = true;
-    } else if (arg == "--lang") {
-      const std::string* v = value("a language name");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      o.language = engine::LanguageFromName(*v);
-      if (!o.language) {
-        error = "--lang: expected one of " + std::string(engine::LanguageNames()) + ", not \"" +
-                *v + "\"";
-        return std::nullopt;
-      }
-    } else if (arg == "--levels") {
-      const std::string* v = value("a number of levels");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (!ParseNumber(*v, o.levels) || o.levels <= 0) {
-        error = "--levels: expected a positive whole number, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (arg == "--policy") {
-      const std::string* v = value("perfect, random or accept-all");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (*v == "perfect") {
-        o.policy = Options::Policy::Perfect;
-      } else if (*v == "random") {
-        o.policy = Options::Policy::Random;
-      } else if (*v == "accept-all") {
-        o.policy = Options::Policy::AcceptAll;
-      } else {
-        error = "--policy: expected perfect, random or accept-all, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (arg == "--reaction") {
-      const std::string* v = value("seconds");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      float seconds = 0.0f;
-      if (!ParseNumber(*v, seconds) || !(seconds >= 0.0f) || seconds > 60.0f) {
-        error = "--reaction: expected seconds from 0 to 60, not \"" + *v + "\"";
-        return std::nullopt;
-      }
-      o.reaction = seconds;
-    } else if (arg == "--script") {
-      const std::string* v = value("a file");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      o.script = *v;
-    } else if (arg == "--window") {
-      const std::string* v = value("a size like 540x960");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
-        error = "--window: expected WIDTHxHEIGHT (1 to 16384), not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else if (arg == "--screenshot") {
-      const std::string* v = value("a file");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      if (v->empty()) {
-        error = "--screenshot: expected a file, not an empty text";
-        return std::nullopt;
-      }
-      o.screenshot = *v;
-    } else if (arg == "--screen") {
-      const std::string* v = value("a size like 1080x1920");
-      if (v == nullptr) {
-        return std::nullopt;
-      }
-      const auto x = v->find('x');
-      if (x == std::string::npos || !ParseNumber(v->substr(0, x), o.screenWidth) ||
-          !ParseNumber(v->substr(x + 1), o.screenHeight) || o.screenWidth <= 0 ||
-          o.screenHeight <= 0 || o.screenWidth > 16384 || o.screenHeight > 16384) {
-        error = "--screen: expected WIDTHxHEIGHT in pixels (1 to 16384), not \"" + *v + "\"";
-        return std::nullopt;
-      }
-    } else {
-      error = "unknown option \"" + arg + "\"";
-      return std::nullopt;
+    const Rule* rule = FindRule(arg);
+    if (rule == nullptr) {
+      throw OptionError("unknown option \"" + arg + "\"");
     }
+    if (rule->value == nullptr) {
+      rule->apply(o, Arg{arg, arg, ""});
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      throw OptionError(arg + " needs " + rule->value);
+    }
+    rule->apply(o, Arg{arg, args[++i], rule->value});
   }
   if (o.autoplay && !o.script.empty()) {
-    error = "--autoplay and --script both drive the input; give one of them";
-    return std::nullopt;
+    throw OptionError("--autoplay and --script both drive the input; give one of them");
   }
   if (!o.autoplay && (o.levels > 0)) {
-    error = "--levels needs --autoplay";
-    return std::nullopt;
+    throw OptionError("--levels needs --autoplay");
   }
   if (o.headless && !o.screenshot.empty()) {
-    error = "--screenshot needs the window; it cannot be used with --headless";
-    return std::nullopt;
+    throw OptionError("--screenshot needs the window; it cannot be used with --headless");
   }
   return o;
 }

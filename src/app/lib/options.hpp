@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,15 @@ struct Options {
   bool audio = false;
 };
 
-// Parses the command line; on a bad option or value returns nothing and sets error.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// A bad option or value; the message names the option.
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the command line. Throws OptionError for an unknown option, a missing or bad value, or
+// options that do not go together.
+Options ParseOptions(const std::vector<std::string>& args);
 std::string HelpText();
 
 }  // namespace app

@@ -57,8 +57,6 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   const AssetPaths paths(options.assetsDir);
   engine::Engine& engine = session.GetEngine();
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
-  const content::StageDescription& stage = session.Stage();
-  backend.Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
   // Screenshots are pictures of a moment: no sound for them.
   const SoundOutput sound(engine, !screenshot);
   SaveProblemNotice saveProblem;

@@ -37,12 +37,16 @@ EM_BOOL OnAnimationFrame(double nowMs, void*) {
 int main() {
   std::string error;
   const auto args = app::QueryArguments(app::web_page::Query(), error);
-  const auto options = args ? app::ParseOptions(*args, error) : std::nullopt;
-  if (!options) {
+  if (!args) {
     Fail(error);
     return 2;
   }
-  g_options = *options;
+  try {
+    g_options = app::ParseOptions(*args);
+  } catch (const app::OptionError& e) {
+    Fail(e.what());
+    return 2;
+  }
   try {
     g_run = std::make_unique<app::WebRun>(g_options, g_storage, std::cout);
   } catch (const std::exception& e) {

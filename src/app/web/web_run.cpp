@@ -25,13 +25,10 @@ WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostrea
   const AssetPaths paths(_options.assetsDir);
   _backend = std::make_unique<web::WebBackend>(_session->GetEngine(), *_canvas,
                                                paths.Fonts() / "DejaVuSans.ttf");
-  const content::StageDescription& stage = _session->Stage();
-  _backend->Renderer().SetAmbient(gl::AmbientLight{stage.ambientSky, stage.ambientGround});
-  _backend->SetOverlayWriter(
-      [this](gl::GlOverlay& overlay, glm::ivec2 size) {
-        engine::Engine& engine = _session->GetEngine();
-        _saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
-      });
+  _backend->SetOverlayWriter([this](gl::GlOverlay& overlay, glm::ivec2 size) {
+    engine::Engine& engine = _session->GetEngine();
+    _saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+  });
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
     _session->GetEngine().SetAudioOutput(_sound.get());

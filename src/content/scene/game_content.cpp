@@ -5,7 +5,9 @@
 #include "content/materials/hint_pictures.hpp"
 #include "content/materials/material_library.hpp"
 #include "content/models/model_loader.hpp"
+#include "content/scene/actors_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
+#include "content/scene/stage_loader.hpp"
 #include "engine/template_store.hpp"
 #include "plugins/analytics/analytics_host.hpp"
 
@@ -24,7 +26,10 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.materials->FillLookup(lookup);
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
-  content.conveyor = LoadConveyorLayout(assetsFolder / "scene" / kGameSceneFile);
+  const std::filesystem::path scene = assetsFolder / "scene";
+  content.conveyor = LoadConveyorLayout(scene / kGameSceneFile);
+  content.stage = LoadStage(scene / kStageFile, content.conveyor);
+  content.actors = LoadActors(scene / kActorsFile, content.stage);
   content.links = LoadAppLinks(assetsFolder / "config" / kAppLinksFile);
   CheckDefaultLocalization(assetsFolder / "Resources");
   content.sounds = MakeInterfaceSounds();

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "content/config/app_links_loader.hpp"
-#include "engine/audio/audio_clip.hpp"
-
 #include "content/config/configuration.hpp"
+#include "content/scene/actors_description.hpp"
 #include "content/scene/conveyor_layout.hpp"
+#include "content/scene/stage_description.hpp"
+#include "engine/audio/audio_clip.hpp"
 
 namespace engine {
 class Engine;
@@ -22,11 +23,13 @@ class MaterialLibrary;
 class ModelLoader;
 
 // What the game scene is built from: the configuration with its models, materials and pictures
-// resolved, and the conveyor layout. Copies share the templates and materials, which stay for
-// the engine's life.
+// resolved, the conveyor layout, the stage around it and the actors. Copies share the templates and
+// materials, which stay for the engine's life.
 struct GameContent {
   Configuration configuration;
   ConveyorLayout conveyor;
+  StageDescription stage;
+  ActorsDescription actors;
   std::shared_ptr<engine::TemplateStore> templates;
   std::shared_ptr<ModelLoader> models;
   std::shared_ptr<MaterialLibrary> materials;
@@ -36,11 +39,14 @@ struct GameContent {
   std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
 };
 
-// File of the game scene inside the scene folder.
+// Files of the scene folder: the game scene's conveyor, the stage around it, the actors.
 inline constexpr const char* kGameSceneFile = "game.json";
+inline constexpr const char* kStageFile = "stage.json";
+inline constexpr const char* kActorsFile = "actors.json";
 
-// Reads an assets folder (config/, models/, scene/): the models become templates of a new store
-// of engine. Throws ContentError naming the file and the place for anything it cannot use.
+// Reads an assets folder (config/, models/, scene/, Resources/): the models become templates of a
+// new store of engine. Throws ContentError naming the file and the place for anything it cannot
+// use.
 GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder);
 
 }  // namespace content

@@ -1,8 +1,10 @@
 #include "content/scene/game_scene.hpp"
 
+#include "content/scene/actors_builder.hpp"
 #include "content/scene/conveyor_builder.hpp"
 #include "content/scene/interface_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
+#include "content/scene/stage_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/cases/box_factory.hpp"
 #include "game/cases/box_items_factory.hpp"
@@ -62,6 +64,8 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     PushNotification::Instance();
     engine::GameObject& startMenu = BuildInterface(e);
     BuildAppServices(e, content, startMenu);
+    BuildStage(e, content.stage);
+    BuildActors(e, content.actors);
     if (extra) {
       extra(e);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
 #include "game/levels/save_manager.hpp"
+#include "game/services/localization/ui_localization.hpp"
 #include "game/ui/floating_text_view.hpp"
 #include "game/ui/hint_panel.hpp"
 #include "game/ui/mobile_safe_area.hpp"
@@ -271,6 +272,8 @@ void BuildHintPanel(engine::Engine& e) {
   auto* titleLabel = title.AddComponent<uikit::WorldLabel>();
   titleLabel->SetFontSize(0.22f);
   titleLabel->SetText(Game::UiText("hint_title"));
+  // The table is read after the scene is built: the board's title follows it like every label.
+  title.AddComponent<UILocalization>()->SetKey("hint_title");
   titleLabel->SetSharedMaterial(
       Flat({0.78f, 0.2f, 0.14f, 1.0f}, engine::ShaderKind::Unlit, "HintTitleFont"));
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/scene/belt_scroller.hpp"
-#include "content/scene/xray_screen.hpp"
 #include "content/textures/procedural_textures.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/camera.hpp"
@@ -12,6 +10,8 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
+#include "game/actors/belt_scroller.hpp"
+#include "game/actors/x_ray_screen.hpp"
 #include "game/ui/style_controller.hpp"
 
 namespace content {
@@ -90,7 +90,7 @@ void BuildCameras(engine::Engine& e, const StageDescription& stage) {
   xRay->SetCullingMask(engine::Layers::MaskOf(xRayLayer));
   // Nothing shows until the first late step has placed the screen.
   xRay->SetScreenRect(glm::vec4(0.0f));
-  xRayObject.AddComponent<XRayScreen>()->Init(stage.xRay);
+  xRayObject.AddComponent<Game::XRayScreen>()->Init(stage.xRay);
 }
 
 void BuildLights(engine::Engine& e, const StageDescription& stage) {
@@ -112,7 +112,7 @@ void BuildBelts(engine::Engine& e, const StageBelt& belt) {
   auto material = MakeMaterial(belt.look, "belt");
   // The belt texture's repeat is in the meshes; the material keeps scale 1.
   material->SetTextureScale("_MainTex", glm::vec2(1.0f));
-  root.AddComponent<BeltScroller>()->Init(material, belt.tile);
+  root.AddComponent<Game::BeltScroller>()->Init(material, belt.tile);
   for (size_t i = 0; i < belt.segments.size(); ++i) {
     const auto& [from, to] = belt.segments[i];
     glm::vec3 along = to - from;
@@ -137,6 +137,7 @@ void BuildBelts(engine::Engine& e, const StageBelt& belt) {
 }  // namespace
 
 void BuildStage(engine::Engine& e, const StageDescription& stage) {
+  e.State().renderSettings = stage.renderSettings;
   BuildCameras(e, stage);
   BuildLights(e, stage);
   BuildBelts(e, stage.belt);

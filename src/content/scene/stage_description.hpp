@@ -7,6 +7,8 @@
 
 #include "engine/render/bounds.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/render_settings.hpp"
+#include "game/actors/x_ray_screen.hpp"
 
 namespace content {
 
@@ -20,18 +22,10 @@ struct StageCamera {
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
-// The scanner's screen: the X-ray view, seen from height straight above focus (where a case
-// waits for the player), is the centre of the player's screen: a panel centred at panelCenter
-// (shares of the screen's width and height, from the bottom left), as large as panelMaxSize
-// allows (shares again), showing view (scene units across and along the belt) whole. The
-// screen box is the scanner's screen in the scene, which the focus lies in.
-struct StageXRay {
+// The scanner's screen: where its camera looks and where its picture shows (the layout it
+// inherits), and the screen box, the scanner's screen in the scene, which the focus lies in.
+struct StageXRay : Game::XRayScreenLayout {
   engine::Bounds screen;
-  glm::vec3 focus{0.0f};
-  float height = 4.0f;
-  glm::vec2 view{1.2f, 0.8f};
-  glm::vec2 panelCenter{0.5f};
-  glm::vec2 panelMaxSize{0.9f, 0.5f};
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
@@ -76,8 +70,7 @@ struct StageBelt {
 };
 
 struct StageDescription {
-  glm::vec3 ambientSky{0.4f};
-  glm::vec3 ambientGround{0.2f};
+  engine::RenderSettings renderSettings;  // the ambient light
   StageCamera camera;
   StageXRay xRay;
   std::vector<StageLight> lights;

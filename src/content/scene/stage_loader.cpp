@@ -1,9 +1,9 @@
 #include "content/scene/stage_loader.hpp"
 
-#include <map>
 #include <string>
 
 #include "content/json_file.hpp"
+#include "content/scene/conveyor_layout_loader.hpp"
 
 namespace content {
 namespace {
@@ -118,45 +118,21 @@ StageSolid ReadSolid(const JsonFile& f, const json& value, const std::string& at
 
 // Straight runs between the points of each line, and from a line's last point to the first
 // point of the line it hands its cases to.
-void ReadBeltSegments(const JsonFile& f, StageBelt& belt) {
-  const json& root = f.Object(f.Root(), "");
-  const json& lines = f.Object(f.Field(root, "", "lines"), "lines");
-  std::map<std::string, glm::vec3> firstPoints;
-  for (const auto& [name, line] : lines.items()) {
-    const std::string at = JsonFile::Join("lines", name.c_str());
-    const json& points = f.Array(f.Field(line, at, "points"), JsonFile::Join(at, "points"));
-    if (!points.empty()) {
-      firstPoints[name] =
-          f.Vec3(f.Field(points[0], JsonFile::Index(JsonFile::Join(at, "points"), 0), "position"),
-                 JsonFile::Index(JsonFile::Join(at, "points"), 0) + ".position");
+void LayBelts(const ConveyorLayout& layout, StageBelt& belt) {
+  for (const ConveyorLineLayout& line : layout.lines) {
+    for (size_t i = 1; i < line.points.size(); ++i) {
+      belt.segments.emplace_back(line.points[i - 1].position, line.points[i].position);
     }
-  }
-  for (const auto& [name, line] : lines.items()) {
-    const std::string at = JsonFile::Join("lines", name.c_str());
-    const std::string pointsAt = JsonFile::Join(at, "points");
-    const json& points = f.Array(f.Field(line, at, "points"), pointsAt);
-    std::vector<glm::vec3> positions;
-    for (size_t i = 0; i < points.size(); ++i) {
-      const std::string pointAt = JsonFile::Index(pointsAt, i);
-      positions.push_back(
-          f.Vec3(f.Field(points[i], pointAt, "position"), JsonFile::Join(pointAt, "position")));
-    }
-    for (size_t i = 1; i < positions.size(); ++i) {
-      belt.segments.emplace_back(positions[i - 1], positions[i]);
-    }
-    if (!positions.empty() && f.HasField(line, "nextLine") && line["nextLine"].is_string()) {
-      const auto next = firstPoints.find(line["nextLine"].get<std::string>());
-      if (next != firstPoints.end()) {
-        belt.segments.emplace_back(positions.back(), next->second);
-      }
+    const ConveyorLineLayout* next = line.nextLine.empty() ? nullptr : layout.Find(line.nextLine);
+    if (!line.points.empty() && next != nullptr && !next->points.empty()) {
+      belt.segments.emplace_back(line.points.back().position, next->points.front().position);
     }
   }
 }
 
 }  // namespace
 
-StageDescription LoadStage(const std::filesystem::path& stageFile,
-                           const std::filesystem::path& layoutFile) {
+StageDescription LoadStage(const std::filesystem::path& stageFile, const ConveyorLayout& layout) {
   const JsonFile f(stageFile);
   const json& root = f.Object(f.Root(), "");
   f.OnlyKnown(root, "", {"ambient", "camera", "xRayScreen", "lights", "belt", "decor", "styles"});
@@ -164,8 +140,9 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
 
   const json& ambient = f.Object(f.Field(root, "", "ambient"), "ambient");
   f.OnlyKnown(ambient, "ambient", {"sky", "ground"});
-  stage.ambientSky = f.Vec3(f.Field(ambient, "ambient", "sky"), "ambient.sky");
-  stage.ambientGround = f.Vec3(f.Field(ambient, "ambient", "ground"), "ambient.ground");
+  stage.renderSettings.ambientSky = f.Vec3(f.Field(ambient, "ambient", "sky"), "ambient.sky");
+  stage.renderSettings.ambientGround =
+      f.Vec3(f.Field(ambient, "ambient", "ground"), "ambient.ground");
 
   const json& camera = f.Object(f.Field(root, "", "camera"), "camera");
   f.OnlyKnown(camera, "camera", {"position", "lookAt", "fieldOfView", "near", "far", "background"});
@@ -263,8 +240,13 @@ StageDescription LoadStage(const std::filesystem::path& stageFile,
     }
   }
 
-  ReadBeltSegments(JsonFile(layoutFile), stage.belt);
+  LayBelts(layout, stage.belt);
   return stage;
+}
+
+StageDescription LoadStage(const std::filesystem::path& stageFile,
+                           const std::filesystem::path& layoutFile) {
+  return LoadStage(stageFile, LoadConveyorLayout(layoutFile));
 }
 
 }  // namespace content

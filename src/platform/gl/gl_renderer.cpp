@@ -7,6 +7,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/light.hpp"
 
@@ -140,8 +141,9 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   glUseProgram(_shader.Program().Id());
   glUniform1i(_shader.mainTex, 0);
   glUniform1i(_shader.addTex, 1);
-  glUniform3fv(_shader.ambientSky, 1, glm::value_ptr(_ambient.sky));
-  glUniform3fv(_shader.ambientGround, 1, glm::value_ptr(_ambient.ground));
+  const engine::RenderSettings& settings = engine::Engine::Current().State().renderSettings;
+  glUniform3fv(_shader.ambientSky, 1, glm::value_ptr(settings.ambientSky));
+  glUniform3fv(_shader.ambientGround, 1, glm::value_ptr(settings.ambientGround));
   glUniform3fv(_shader.sunDirection, 1, glm::value_ptr(_sunDirection));
   glUniform3fv(_shader.sunColor, 1, glm::value_ptr(_sunColor));
   glUniform1i(_shader.pointCount, _pointCount);

@@ -11,17 +11,11 @@
 
 namespace gl {
 
-// Light that comes from everywhere: from the sky onto faces turned up, from the floor onto faces
-// turned down, blended by the normal.
-struct AmbientLight {
-  glm::vec3 sky{0.42f, 0.40f, 0.38f};
-  glm::vec3 ground{0.22f, 0.19f, 0.16f};
-};
-
-// Draws the engine's render data with OpenGL (within what OpenGL ES 3.0 also has): every enabled
-// camera in increasing depth, each with its clear mode, culling mask and screen rectangle, into
-// a picture of its own that is then copied to the window. The picture outlives the frame, so a
-// camera that clears nothing and draws nothing leaves the last frame on screen.
+// Draws the engine's render data with OpenGL (within what OpenGL ES 3.0 also has), lit by its
+// lights and its render settings' ambient light: every enabled camera in increasing depth, each
+// with its clear mode, culling mask and screen rectangle, into a picture of its own that is then
+// copied to the window. The picture outlives the frame, so a camera that clears nothing and draws
+// nothing leaves the last frame on screen.
 class GlRenderer {
  public:
   // Needs a current OpenGL context. Throws std::runtime_error when the shaders fail.
@@ -30,7 +24,6 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  void SetAmbient(const AmbientLight& ambient) { _ambient = ambient; }
   // Draws a frame at targetSize pixels and leaves it in the window's back buffer.
   void Render(glm::ivec2 targetSize);
   // Draw calls of the last frame.
@@ -58,7 +51,6 @@ class GlRenderer {
   GlTextureCache _textures;
   DrawList _list;
   std::vector<engine::Camera*> _cameras;
-  AmbientLight _ambient;
   glm::vec3 _sunDirection{0.0f, -1.0f, 0.0f};
   glm::vec3 _sunColor{0.0f};
   std::array<PointLight, GlSceneShader::kMaxPointLights> _points{};

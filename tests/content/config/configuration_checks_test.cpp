@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kShipped = fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets";
+const fs::path kShipped = fs::path(BELTSCAN_ASSETS);
 
 // The shipped configuration with one file changed.
 class ConfigurationChecksTest : public ::testing::Test {

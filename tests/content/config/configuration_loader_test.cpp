@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShipped = fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets";
+const fs::path kShipped = fs::path(BELTSCAN_ASSETS);
 
 class ConfigurationLoaderTest : public ::testing::Test {
  protected:

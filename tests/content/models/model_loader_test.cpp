@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAssets = fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets";
+const fs::path kAssets = fs::path(BELTSCAN_ASSETS);
 
 class ShippedModelsTest : public ::testing::Test {
  protected:

@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kShipped =
-    fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets" / "scene" / "game.json";
+const fs::path kShipped = fs::path(BELTSCAN_ASSETS) / "scene" / "game.json";
 
 json Shipped() {
   std::ifstream in(kShipped);

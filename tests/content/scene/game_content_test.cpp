@@ -6,8 +6,12 @@
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
+#include "game/actors/belt_scroller.hpp"
+#include "game/actors/worker_controller.hpp"
+#include "game/actors/x_ray_screen.hpp"
 #include "game/cases/box_view.hpp"
 #include "game/conveyor/case_factory.hpp"
 #include "game/conveyor/path_settings.hpp"
@@ -20,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAssets = fs::path(BELTSCAN_TEST_DATA).parent_path().parent_path() / "assets";
+const fs::path kAssets = fs::path(BELTSCAN_ASSETS);
 
 int OpaquePixels(const engine::Texture& texture) {
   int count = 0;
@@ -99,6 +103,27 @@ TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
   }
   EXPECT_GT(out, 2u);
   EXPECT_GE(withItems, 1u) << "the case in the scanner was filled";
+  UpdateManager::UpdateThis.Clear();
+}
+
+// The stage and the actors come with the content; the scene puts them together and its
+// ambient light is the engine's to draw with, so no backend needs the stage.
+TEST(GameContentTest, TheSceneBuildsTheStageAndActorsAndSetsTheAmbientLight) {
+  engine::Engine engine;
+  const content::GameContent c = content::LoadGameContent(engine, kAssets);
+  EXPECT_FALSE(c.stage.belt.segments.empty());
+  EXPECT_FALSE(c.actors.vehicles.empty());
+  const engine::RenderSettings before = engine.State().renderSettings;
+  ASSERT_NE(before.ambientSky, c.stage.renderSettings.ambientSky);
+  content::RegisterGameScene(engine, c);
+  engine.LoadScene(content::kGameSceneName);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(engine.State().renderSettings.ambientSky, c.stage.renderSettings.ambientSky);
+  EXPECT_EQ(engine.State().renderSettings.ambientGround, c.stage.renderSettings.ambientGround);
+  ASSERT_NE(engine::Camera::Main(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Game::BeltScroller>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Game::XRayScreen>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Game::WorkerController>(), nullptr);
   UpdateManager::UpdateThis.Clear();
 }
 

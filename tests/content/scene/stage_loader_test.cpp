@@ -53,6 +53,26 @@ TEST(StageLoaderTest, BeltsRunAlongEveryLineAndIntoTheNextLine) {
   EXPECT_EQ(stage.belt.segments.size(), expected);
 }
 
+// The belts are laid from the conveyor's own reader, so a layout the conveyor cannot run stops
+// the stage too, with the layout's file and place.
+TEST(StageLoaderTest, BeltsFollowOnlyACheckedLayout) {
+  json layout = ReadJson(kScene / "game.json");
+  const std::string start = layout["pathSettings"]["StartLines"][0];
+  layout["lines"][start]["nextLine"] = "NoSuchLine";
+  const fs::path file =
+      fs::temp_directory_path() / ("beltscan-layout-" + std::to_string(getpid()) + ".json");
+  std::ofstream(file) << layout.dump();
+  try {
+    content::LoadStage(kScene / "stage.json", file);
+    ADD_FAILURE() << "loaded";
+  } catch (const content::ContentError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(file.filename().string()), std::string::npos) << message;
+    EXPECT_NE(message.find("NoSuchLine"), std::string::npos) << message;
+  }
+  fs::remove(file);
+}
+
 struct BrokenStage {
   const char* name;
   std::function<void(json&)> change;

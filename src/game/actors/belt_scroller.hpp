@@ -7,11 +7,9 @@
 #include "engine/render/material.hpp"
 
 namespace Game {
+
 class ConveyorController;
 class LevelController;
-}  // namespace Game
-
-namespace content {
 
 // Moves the belts' texture with the cases while the conveyor runs, so the belt is seen to move.
 class BeltScroller : public engine::Component {
@@ -29,8 +27,8 @@ class BeltScroller : public engine::Component {
   std::shared_ptr<engine::Material> _material;
   float _tile = 1.0f;
   float _offset = 0.0f;
-  engine::Ref<Game::ConveyorController> _conveyor;
-  engine::Ref<Game::LevelController> _levels;
+  engine::Ref<ConveyorController> _conveyor;
+  engine::Ref<LevelController> _levels;
 };
 
-}  // namespace content
+}  // namespace Game

@@ -1,4 +1,5 @@
 #include "game/config/box_storage.hpp"
+
 #include "game/levels/random_helper.hpp"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "content/scene/belt_scroller.hpp"
+#include "game/actors/belt_scroller.hpp"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/levels/level_controller.hpp"
 
-namespace content {
+namespace Game {
 
 void BeltScroller::Init(std::shared_ptr<engine::Material> material, float tile) {
   _material = std::move(material);
@@ -19,10 +19,10 @@ void BeltScroller::Update() {
     return;
   }
   if (!_conveyor) {
-    _conveyor = engine::FindObjectOfType<Game::ConveyorController>();
+    _conveyor = engine::FindObjectOfType<ConveyorController>();
   }
   if (!_levels) {
-    _levels = engine::FindObjectOfType<Game::LevelController>();
+    _levels = engine::FindObjectOfType<LevelController>();
   }
   if (!_conveyor || !_conveyor->IsActive() || !_levels || !_levels->LevelData()) {
     return;
@@ -35,4 +35,4 @@ void BeltScroller::Update() {
   _material->SetTextureOffset("_MainTex", {0.0f, _offset});
 }
 
-}  // namespace content
+}  // namespace Game
