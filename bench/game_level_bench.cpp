@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "alloc_counter.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
@@ -75,49 +76,85 @@ int OutCases() {
   return out;
 }
 
-// One whole level of the game scene, played by a perfect player: cases placed, packed, decided
-// and returned to the factory, lamps, tweens and the level clock. The first level warms up the
-// pools and the event lists; the second is measured from its start (which also takes back the
-// cases the first left on the belt) up to the frame whose clock ends it. That last frame rolls
-// the next level and opens the results: it is counted apart, in allocs_at_level_end.
+// Waits for the results window and taps its next-level button, as a player does; steps on into
+// the new scene. Returns false when the button never comes up.
+bool ReloadAfterLevel(engine::Engine& engine) {
+  for (int i = 0; i < 600; ++i) {
+    engine.Step(kFrame);
+    if (const auto point = app::ResultsControl()) {
+      engine.GetInput().PressPointer(*point);
+      engine.GetInput().ReleasePointer(*point);
+      for (int k = 0; k < 3; ++k) {  // the tap; the old scene's end; the new scene wakes
+        engine.Step(kFrame);
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whole levels of the game scene, played by a perfect player: cases placed, packed, decided and
+// returned to the factory, lamps, tweens and the level clock. Each level begins in a freshly
+// loaded scene, as in the game. The first level warms up the pools and the event lists; each
+// later one is measured from its start up to the frame whose clock ends it. That last frame
+// rolls the next level and opens the results: it is counted apart, in allocs_at_level_end.
 void BM_GameLevel(benchmark::State& state) {
+  const int measuredLevels = static_cast<int>(state.range(0));
   engine::EngineOptions options;
   options.seed = 1;
   engine::Engine engine(std::move(options));
   content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
   engine.LoadScene(content::kGameSceneName);
   engine.Step(kFrame);
-  Game::MatchManager& hub = *Game::MatchManager::Instance();
-  Player player;
-  player.Attach(hub);
   uint64_t endFrame = 0;
-  hub.ContinueGame();
-  player.PlayLevel(engine, endFrame);
-  for (int i = 0; i < 60; ++i) {  // the results come up; nothing is pressed
-    engine.Step(kFrame);
+  {
+    Player player;
+    player.Attach(*Game::MatchManager::Instance());
+    Game::MatchManager::Instance()->ContinueGame();
+    player.PlayLevel(engine, endFrame);
+  }
+  if (!ReloadAfterLevel(engine)) {
+    state.SkipWithError("the results window never took a press");
+    return;
   }
 
   for (auto _ : state) {
-    const int placedBefore = Game::ConveyorController::Instance()->PlacedCases();
-    const int outBefore = OutCases();
-    const int decidedBefore = player.decided;
-    const uint64_t before = bench::AllocationCount();
-    bench::WatchAllocations(true);
-    hub.ContinueGame();
-    const int frames = player.PlayLevel(engine, endFrame);
-    bench::WatchAllocations(false);
-    const uint64_t duringLevel = endFrame - before;
-    const uint64_t atLevelEnd = bench::AllocationCount() - endFrame;
-    const int placed = Game::ConveyorController::Instance()->PlacedCases() - placedBefore;
+    int frames = 0;
+    int placed = 0;
+    int decided = 0;
+    int returned = 0;
+    uint64_t duringLevels = 0;
+    uint64_t atLevelEnds = 0;
+    for (int level = 0; level < measuredLevels; ++level) {
+      Player player;
+      Game::MatchManager& hub = *Game::MatchManager::Instance();
+      player.Attach(hub);
+      const uint64_t before = bench::AllocationCount();
+      bench::WatchAllocations(true);
+      hub.ContinueGame();
+      frames += player.PlayLevel(engine, endFrame);
+      bench::WatchAllocations(false);
+      duringLevels += endFrame - before;
+      atLevelEnds += bench::AllocationCount() - endFrame;
+      const int placedNow = Game::ConveyorController::Instance()->PlacedCases();
+      placed += placedNow;
+      decided += player.decided;
+      returned += placedNow - OutCases();
+      if (!ReloadAfterLevel(engine)) {
+        state.SkipWithError("the results window never took a press");
+        return;
+      }
+    }
+    state.counters["levels"] = measuredLevels;
     state.counters["frames"] = frames;
     state.counters["placed"] = placed;
-    state.counters["decided"] = player.decided - decidedBefore;
-    state.counters["returned"] = outBefore + placed - OutCases();
+    state.counters["decided"] = decided;
+    state.counters["returned"] = returned;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(duringLevel) / static_cast<double>(frames);
-    state.counters["allocs_at_level_end"] = static_cast<double>(atLevelEnd);
+        static_cast<double>(duringLevels) / static_cast<double>(frames);
+    state.counters["allocs_at_level_end"] = static_cast<double>(atLevelEnds);
   }
 }
-BENCHMARK(BM_GameLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameLevel)->Arg(3)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

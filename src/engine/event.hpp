@@ -93,6 +93,8 @@ class Subscriptions {
   template <class... Args>
   void Add(Event<Args...>& event, const Delegate<Args...>& handler);
 
+  // Room for that many events, for a record that first subscribes while a level runs.
+  void Reserve(size_t events) { _events.reserve(events); }
   // Removes every handler this record added, from every event.
   void Clear();
   bool Empty() const { return _events.empty(); }
@@ -200,6 +202,9 @@ class Event : public EventBase {
   }
 
   void Clear() { Retire(_list.exchange(nullptr)); }
+  // Room for lists of that many handlers: each list gets it when it is next taken, so once every
+  // list has been used, adding and removing handlers up to that count allocates nothing.
+  void Reserve(size_t handlers) { _room = std::max(_room, handlers); }
   bool HasSubscribers() const { return _list.load() != nullptr; }
   size_t Count() const {
     const Node* list = _list.load();
@@ -314,9 +319,16 @@ class Event : public EventBase {
     if (!_free.empty()) {
       Node* node = _free.back();
       _free.pop_back();
+      if (node->entries.capacity() < _room) {
+        node->entries.reserve(_room);
+      }
       return node;
     }
     _storage.push_back(std::make_unique<Node>());
+    _storage.back()->entries.reserve(_room);
+    // Every list may be free or retired at once, so handing one back allocates nothing.
+    _free.reserve(_storage.size());
+    _retired.reserve(_storage.size());
     return _storage.back().get();
   }
   void Release(Node* node) { _free.push_back(node); }
@@ -340,6 +352,7 @@ class Event : public EventBase {
   std::vector<std::unique_ptr<Node>> _storage;  // every list this event has made
   mutable std::vector<Node*> _free;             // neither current nor read by a raise
   mutable std::vector<Node*> _retired;          // replaced while a raise was running
+  size_t _room = 0;                             // handlers each list has room for
 };
 
 template <auto Member, class... Args>

@@ -59,6 +59,8 @@ class Transform {
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
   const std::vector<Transform*>& Children() const { return _children; }
+  // Room for that many children, for an object that takes children while a level runs.
+  void ReserveChildren(size_t count) { _children.reserve(count); }
   // Direct child by name, or nullptr.
   Transform* Find(std::string_view name) const;
   Transform* Root();

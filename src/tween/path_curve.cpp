@@ -15,6 +15,11 @@ void PathCurve::SetWaypoints(std::span<const glm::vec3> waypoints, PathType type
   _lengths.reserve(waypoints.size() * static_cast<size_t>(_resolution) + 1);
 }
 
+void PathCurve::Reserve(size_t waypoints, int resolution) {
+  _points.reserve(waypoints + 1);
+  _lengths.reserve(waypoints * static_cast<size_t>(std::max(1, resolution)) + 1);
+}
+
 void PathCurve::Clear() {
   _points.clear();
   _lengths.clear();

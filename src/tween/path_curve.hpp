@@ -25,11 +25,12 @@ class PathCurve {
   void Build(const glm::vec3& start);
   // Forgets the points; keeps the storage for the next curve.
   void Clear();
+  // Room for a path of that many waypoints at that resolution, so setting one allocates nothing.
+  void Reserve(size_t waypoints, int resolution);
 
   float Length() const { return _lengths.empty() ? 0.0f : _lengths.back(); }
   // The point at a distance along the curve; the ends for distances outside it.
   glm::vec3 PointAtDistance(float distance) const;
-  size_t PointCount() const { return _points.size(); }
 
  private:
   glm::vec3 SegmentPoint(size_t segment, float u) const;

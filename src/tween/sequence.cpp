@@ -27,14 +27,7 @@ Sequence& Sequence::Insert(float atTime, const HandleBase& tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
   if (Tweens* tweens = Manager()) {
-    tweens->SequenceInterval(*this, seconds, false);
-  }
-  return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-  if (Tweens* tweens = Manager()) {
-    tweens->SequenceInterval(*this, seconds, true);
+    tweens->SequenceInterval(*this, seconds);
   }
   return *this;
 }

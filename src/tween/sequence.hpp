@@ -20,8 +20,6 @@ class Sequence : public TweenHandle<Sequence> {
   // At atTime seconds from the start; the sequence grows to hold it.
   Sequence& Insert(float atTime, const HandleBase& tween);
   Sequence& AppendInterval(float seconds);
-  // Moves everything already in the sequence later by seconds.
-  Sequence& PrependInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(float atTime, std::function<void()> callback);
 

@@ -11,6 +11,15 @@ using detail::Record;
 
 namespace {
 
+// The easing of a tween that sets none.
+constexpr Ease kDefaultEase = Ease::OutQuad;
+// Children a record keeps room for: the longest sequence the game builds, with room.
+constexpr size_t kChildRoom = 8;
+// And room for a path: the game's vehicles drive through at most three waypoints at 10 samples
+// each.
+constexpr size_t kPathRoom = 4;
+constexpr int kPathResolutionRoom = 10;
+
 // Managers by id (id = position + 1). Ids are never reused, so a handle kept past its engine
 // reads as dead instead of reaching into a newer manager.
 // Per thread (engine_state.hpp); each manager itself is its engine's layer state.
@@ -69,6 +78,10 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
     index = static_cast<uint32_t>(_records.size());
     _records.emplace_back();
     _records.back().self = index;
+    // Any record may come back as a sequence: room for its children, so building one allocates
+    // nothing.
+    _records.back().children.reserve(kChildRoom);
+    _records.back().path.Reserve(kPathRoom, kPathResolutionRoom);
     // Retiring and freeing must not allocate while tweens step.
     _retired.reserve(_records.size());
     _free.reserve(_records.size());
@@ -77,7 +90,7 @@ uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
   r.inUse = true;
   r.kind = kind;
   r.unscaled = _defaultUnscaled;
-  r.ease = kind == Kind::Sequence ? Ease::Linear : _defaultEase;
+  r.ease = kind == Kind::Sequence ? Ease::Linear : kDefaultEase;
   r.birthFrame = _engine.GetTime().frameCount;
   if (topLevel) {
     _active.push_back({index, r.generation});
@@ -186,10 +199,6 @@ int Tweens::KillTarget(const engine::Transform& target, bool complete) {
 int Tweens::KillTarget(const engine::Object& target, bool complete) {
   const detail::Target t{&target, target.GetHandle()};
   return KillMatching([&t](const Record& r) { return r.target == t; }, complete);
-}
-
-int Tweens::KillAll(bool complete) {
-  return KillMatching([](const Record&) { return true; }, complete);
 }
 
 bool Tweens::TargetMatches(uint32_t index, const detail::Target& target) const {

@@ -47,11 +47,7 @@ class Tweens {
   Tween Move(engine::Transform& target, const glm::vec3& end, float duration);
   Tween MoveX(engine::Transform& target, float end, float duration);
   Tween MoveY(engine::Transform& target, float end, float duration);
-  Tween MoveZ(engine::Transform& target, float end, float duration);
-  Tween LocalMove(engine::Transform& target, const glm::vec3& end, float duration);
   Tween LocalMoveX(engine::Transform& target, float end, float duration);
-  Tween LocalMoveY(engine::Transform& target, float end, float duration);
-  Tween LocalMoveZ(engine::Transform& target, float end, float duration);
   // World position along a path from where the target stands through the waypoints (world).
   Tween Path(engine::Transform& target, std::span<const glm::vec3> waypoints, float duration,
              const PathOptions& options = {});
@@ -59,7 +55,6 @@ class Tweens {
   // degrees as the engine's transforms use them.
   Tween Rotate(engine::Transform& target, const glm::vec3& endEulerDegrees, float duration);
   Tween RotateQuaternion(engine::Transform& target, const glm::quat& end, float duration);
-  Tween LocalRotate(engine::Transform& target, const glm::vec3& endEulerDegrees, float duration);
   Tween LocalRotateQuaternion(engine::Transform& target, const glm::quat& end, float duration);
   // Local scale: uniform, or per axis.
   Tween Scale(engine::Transform& target, float end, float duration);
@@ -87,18 +82,15 @@ class Tweens {
   int KillById(int64_t id, bool complete = false);
   int KillTarget(const engine::Transform& target, bool complete = false);
   int KillTarget(const engine::Object& target, bool complete = false);
-  int KillAll(bool complete = false);
 
   bool IsTweening(const engine::Transform& target) const;
   bool IsTweening(const engine::Object& target) const;
   // Running tweens and sequences (not counting what sits inside sequences).
   int ActiveCount() const;
 
-  // Defaults for tweens created from now on.
+  // Whether tweens created from now on run on unscaled time.
   void SetDefaultUnscaled(bool unscaled) { _defaultUnscaled = unscaled; }
   bool DefaultUnscaled() const { return _defaultUnscaled; }
-  void SetDefaultEase(Ease ease) { _defaultEase = ease; }
-  Ease DefaultEase() const { return _defaultEase; }
 
  private:
   friend class engine::Engine;
@@ -162,7 +154,7 @@ class Tweens {
   void SequenceAdd(const HandleBase& sequence, const HandleBase& child, Place place, double at);
   void SequenceCallback(const HandleBase& sequence, std::function<void()> callback, Place place,
                         double at);
-  void SequenceInterval(const HandleBase& sequence, double seconds, bool prepend);
+  void SequenceInterval(const HandleBase& sequence, double seconds);
   void PlaceChild(detail::Record& sequence, uint32_t sequenceIndex, uint32_t child, double start,
                   double span);
 
@@ -174,7 +166,6 @@ class Tweens {
   std::vector<uint32_t> _retired;
   int _passDepth = 0;
   bool _defaultUnscaled = false;
-  Ease _defaultEase = Ease::OutQuad;
 };
 
 }  // namespace tween

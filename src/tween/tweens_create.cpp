@@ -43,20 +43,8 @@ Tween Tweens::MoveX(engine::Transform& target, float end, float duration) {
 Tween Tweens::MoveY(engine::Transform& target, float end, float duration) {
   return MoveAxes(Kind::Position, target, {0, end, 0}, 0b010, duration);
 }
-Tween Tweens::MoveZ(engine::Transform& target, float end, float duration) {
-  return MoveAxes(Kind::Position, target, {0, 0, end}, 0b100, duration);
-}
-Tween Tweens::LocalMove(engine::Transform& target, const glm::vec3& end, float duration) {
-  return MoveAxes(Kind::LocalPosition, target, end, 0b111, duration);
-}
 Tween Tweens::LocalMoveX(engine::Transform& target, float end, float duration) {
   return MoveAxes(Kind::LocalPosition, target, {end, 0, 0}, 0b001, duration);
-}
-Tween Tweens::LocalMoveY(engine::Transform& target, float end, float duration) {
-  return MoveAxes(Kind::LocalPosition, target, {0, end, 0}, 0b010, duration);
-}
-Tween Tweens::LocalMoveZ(engine::Transform& target, float end, float duration) {
-  return MoveAxes(Kind::LocalPosition, target, {0, 0, end}, 0b100, duration);
 }
 
 Tween Tweens::Path(engine::Transform& target, std::span<const glm::vec3> waypoints, float duration,
@@ -76,11 +64,6 @@ Tween Tweens::RotateQuaternion(engine::Transform& target, const glm::quat& end, 
   Record& r = Make(Kind::Rotation, target, duration);
   r.toRotation = glm::normalize(end);
   return HandleOf(r);
-}
-
-Tween Tweens::LocalRotate(engine::Transform& target, const glm::vec3& endEulerDegrees,
-                          float duration) {
-  return LocalRotateQuaternion(target, engine::QuatFromEuler(endEulerDegrees), duration);
 }
 
 Tween Tweens::LocalRotateQuaternion(engine::Transform& target, const glm::quat& end,
@@ -207,18 +190,12 @@ void Tweens::SequenceCallback(const HandleBase& sequence, std::function<void()> 
   PlaceChild(s, sequence._index, index, place == Place::End ? s.duration : std::max(0.0, at), 0.0);
 }
 
-void Tweens::SequenceInterval(const HandleBase& sequence, double seconds, bool prepend) {
+void Tweens::SequenceInterval(const HandleBase& sequence, double seconds) {
   Record* s = OpenSequence(sequence);
   if (s == nullptr || seconds <= 0.0) {
     return;
   }
   s->duration += seconds;
-  if (prepend) {
-    s->lastTweenStart += seconds;
-    for (detail::Child& child : s->children) {
-      child.start += seconds;
-    }
-  }
 }
 
 }  // namespace tween

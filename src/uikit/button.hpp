@@ -16,7 +16,6 @@ class Button : public PointerHandler {
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool value) { _interactable = value; }
   void AddBinding(std::function<void()> binding) { _bindings.push_back(std::move(binding)); }
-  size_t BindingCount() const { return _bindings.size(); }
   // Calls the bindings, as a click does.
   void Click();
   bool IsPressed() const { return _pressed; }

@@ -50,8 +50,8 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactor(glm::ivec2 screen) const {
-  const float sx = static_cast<float>(std::max(screen.x, 1)) / _reference.x;
-  const float sy = static_cast<float>(std::max(screen.y, 1)) / _reference.y;
+  const float sx = static_cast<float>(std::max(screen.x, 1)) / kReferenceResolution.x;
+  const float sy = static_cast<float>(std::max(screen.y, 1)) / kReferenceResolution.y;
   return std::min(sx, sy);
 }
 
@@ -122,7 +122,6 @@ void Canvas::Walk(engine::Transform& node, glm::vec2 parentMin, glm::vec2 parent
     if (!graphic.Enabled()) {
       return;
     }
-    graphic.SetGroupState(group.alpha, group.interactable);
     if (draw != nullptr) {
       UiDrawItem item;
       item.kind = kind;

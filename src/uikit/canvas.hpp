@@ -41,8 +41,6 @@ class Canvas : public engine::Component {
 
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order);
-  glm::vec2 ReferenceResolution() const { return _reference; }
-  void SetReferenceResolution(glm::vec2 reference) { _reference = reference; }
 
   // Pixels per canvas unit on a screen of this size.
   float ScaleFactor(glm::ivec2 screen) const;
@@ -71,7 +69,6 @@ class Canvas : public engine::Component {
   void Walk(engine::Transform& node, glm::vec2 parentMin, glm::vec2 parentMax, const Frame& frame,
             Group group, UiDrawList* draw, std::vector<UiHit>* hits);
 
-  glm::vec2 _reference = kReferenceResolution;
   int _sortingOrder = 0;
 };
 

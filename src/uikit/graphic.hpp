@@ -19,19 +19,9 @@ class Graphic : public engine::Component {
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
-  // The canvas groups above it, as the last layout pass found them.
-  float GroupAlpha() const { return _groupAlpha; }
-  bool GroupInteractable() const { return _groupInteractable; }
-  void SetGroupState(float alpha, bool interactable) {
-    _groupAlpha = alpha;
-    _groupInteractable = interactable;
-  }
-
  private:
   glm::vec4 _color{1.0f};
   bool _raycastTarget = true;
-  float _groupAlpha = 1.0f;
-  bool _groupInteractable = true;
 };
 
 }  // namespace uikit

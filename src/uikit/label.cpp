@@ -5,6 +5,8 @@ namespace uikit {
 Label::Label(engine::GameObject& owner) : Graphic(owner) {
   // Labels show; they do not catch presses unless asked to.
   SetRaycastTarget(false);
+  // Room for the runs of a text with a few size tags, so changing the text allocates nothing.
+  _runs.reserve(kRunRoom);
 }
 
 void Label::SetText(std::string text) {

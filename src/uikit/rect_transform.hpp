@@ -30,8 +30,6 @@ class RectTransform : public engine::Component {
   glm::vec2 OffsetMax() const { return _offsetMax; }
   void SetOffsetMin(glm::vec2 value) { _offsetMin = value; }
   void SetOffsetMax(glm::vec2 value) { _offsetMax = value; }
-  // Size beyond the anchors' span (the whole size when both anchors are one point).
-  glm::vec2 SizeDelta() const { return _offsetMax - _offsetMin; }
   // Keeps the pivot's place relative to the anchors and sets the size beyond their span.
   void SetSizeDelta(glm::vec2 size);
 
@@ -46,10 +44,6 @@ class RectTransform : public engine::Component {
   glm::vec2 ScreenMax() const { return _screenMax; }
   glm::vec2 ScreenScale() const { return _screenScale; }
   glm::vec2 ScreenCenter() const { return (_screenMin + _screenMax) * 0.5f; }
-  bool ContainsScreenPoint(glm::vec2 point) const {
-    return point.x >= _screenMin.x && point.x <= _screenMax.x && point.y >= _screenMin.y &&
-           point.y <= _screenMax.y;
-  }
   void SetScreenRect(glm::vec2 min, glm::vec2 max, glm::vec2 scale) {
     _screenMin = min;
     _screenMax = max;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ struct TextRun {
   uint32_t length = 0;
   float size = 0.0f;
 };
+
+// Runs a label keeps room for: a text with a few size tags.
+inline constexpr size_t kRunRoom = 8;
 
 // Splits text into runs at the <size=N> and </size> tags (N in font units; tags nest), leaving
 // the tags out. Anything else, an unclosed or malformed tag included, is plain text. With

@@ -11,7 +11,6 @@ class Slider : public engine::Component {
  public:
   using Component::Component;
 
-  float MinValue() const { return _min; }
   float MaxValue() const { return _max; }
   float Value() const { return _value; }
   void SetMinValue(float value);

@@ -13,7 +13,10 @@ std::vector<WorldLabel*>& Registry() {
 
 }  // namespace
 
-WorldLabel::WorldLabel(engine::GameObject& owner) : Component(owner) {}
+WorldLabel::WorldLabel(engine::GameObject& owner) : Component(owner) {
+  // Room for the runs of a text with a few size tags, so changing the text allocates nothing.
+  _runs.reserve(kRunRoom);
+}
 
 const std::vector<WorldLabel*>& WorldLabel::AllLabels() {
   return Registry();

@@ -31,7 +31,6 @@ class WorldLabel : public engine::Component {
   bool RichText() const { return _richText; }
   void SetRichText(bool richText);
   HorizontalAlign Horizontal() const { return _horizontal; }
-  void SetHorizontal(HorizontalAlign horizontal) { _horizontal = horizontal; }
   const std::vector<TextRun>& Runs() const { return _runs; }
 
   const std::shared_ptr<engine::Material>& SharedMaterial() const { return _material; }

@@ -10,7 +10,6 @@ class AssetPaths {
   // An empty root means the shipped assets.
   explicit AssetPaths(std::filesystem::path root);
   const std::filesystem::path& Root() const { return _root; }
-  std::filesystem::path Scene() const { return _root / "scene"; }
   std::filesystem::path Resources() const { return _root / "Resources"; }
   std::filesystem::path Fonts() const { return _root / "fonts"; }
 

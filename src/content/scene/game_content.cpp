@@ -7,6 +7,7 @@
 #include "content/models/model_loader.hpp"
 #include "content/scene/actors_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
+#include "content/scene/pools_builder.hpp"
 #include "content/scene/stage_loader.hpp"
 #include "engine/template_store.hpp"
 #include "plugins/analytics/analytics_host.hpp"
@@ -26,6 +27,7 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.materials->FillLookup(lookup);
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
+  content.pools = &BuildPoolsTemplate(*content.templates, content.configuration);
   const std::filesystem::path scene = assetsFolder / "scene";
   content.conveyor = LoadConveyorLayout(scene / kGameSceneFile);
   content.stage = LoadStage(scene / kStageFile, content.conveyor);

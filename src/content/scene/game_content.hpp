@@ -10,6 +10,8 @@
 #include "content/scene/conveyor_layout.hpp"
 #include "content/scene/stage_description.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/game_object.hpp"
+#include "engine/ref.hpp"
 
 namespace engine {
 class Engine;
@@ -34,6 +36,8 @@ struct GameContent {
   std::shared_ptr<ModelLoader> models;
   std::shared_ptr<MaterialLibrary> materials;
   std::shared_ptr<HintPictures> pictures;
+  // The template of the pools object that the scene makes once per run and keeps across loads.
+  engine::Ref<engine::GameObject> pools;
   AppLinks links;
   // In the slots of SoundsList.
   std::vector<std::shared_ptr<const engine::AudioClip>> sounds;

@@ -17,6 +17,7 @@
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
 #include "game/match/swipe_controller.hpp"
+#include "game/pools/objects_pool/pools_check.hpp"
 #include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/app_lifecycle/game_manager.hpp"
 #include "game/services/localization/local_text.hpp"
@@ -46,6 +47,8 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
                        std::function<void(engine::Engine&)> extra) {
   engine.RegisterScene(kGameSceneName, [content, extra](engine::Engine& e) {
     e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
+    // Before anything spawns: the pools it makes in the first scene serve every later one.
+    e.CreateGameObject("PoolsCheck").AddComponent<Game::PoolsCheck>()->Pools = content.pools;
     content.configuration.ApplyTo(*e.CreateGameObject("Settings").AddComponent<Game::Settings>());
     BuildConveyor(e, content.conveyor);
     e.CreateGameObject("LevelController").AddComponent<Game::LevelController>();

@@ -18,7 +18,6 @@ class BeltScroller : public engine::Component {
 
   // tile: belt length of one repeat of the texture.
   void Init(std::shared_ptr<engine::Material> material, float tile);
-  float Offset() const { return _offset; }
 
  protected:
   void Update() override;

@@ -9,6 +9,11 @@ constexpr float kLookAhead = 0.0001f;
 constexpr int kPathResolution = 10;
 }  // namespace
 
+void TruckPathPoint::Awake() {
+  // Room for every waypoint, so a drive allocates nothing.
+  _waypoints.reserve(targets.size());
+}
+
 void TruckPathPoint::StartMove(engine::Transform& car) {
   _car = &car.GetGameObject();
   _waypoints.clear();

@@ -31,7 +31,8 @@ class TruckPathPoint : public engine::Component {
   // Drives car from where it stands through the waypoints.
   void StartMove(engine::Transform& car);
 
-  const std::vector<glm::vec3>& Waypoints() const { return _waypoints; }
+ protected:
+  void Awake() override;
 
  private:
   void OnFinished();

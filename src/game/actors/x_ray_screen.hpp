@@ -27,13 +27,14 @@ class XRayScreen : public engine::Component {
   using Component::Component;
 
   void Init(const XRayScreenLayout& layout);
-  // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
-  glm::vec4 PanelFor(glm::vec2 screen) const;
 
  protected:
   void LateUpdate() override;
 
  private:
+  // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
+  glm::vec4 PanelFor(glm::vec2 screen) const;
+
   XRayScreenLayout _layout;
 };
 

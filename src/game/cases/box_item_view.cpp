@@ -9,6 +9,13 @@ void BoxItemView::Activate() {
   GetGameObject().SetActive(true);
 }
 
+void BoxItemView::Awake() {
+  // A pool makes views ahead of need; their storage is made then too, not on their first use.
+  if (engine::MeshRenderer* renderer = meshRenderer.Get()) {
+    _materials.reserve(static_cast<size_t>(renderer->MaterialCount()));
+  }
+}
+
 void BoxItemView::Deactivate() {
   GetGameObject().SetActive(false);
 }

@@ -29,6 +29,7 @@ class BoxItemView : public BaseComplexPoolElement<int32_t> {
   void SetRotation(const glm::vec3& eulerAngles);
 
  protected:
+  void Awake() override;
   engine::Component* CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;
 

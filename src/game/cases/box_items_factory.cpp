@@ -13,6 +13,7 @@ namespace Game {
 void BoxItemsFactory::Awake() {
   _matchManager = MatchManager::Instance();
   _caseSpaceHelper.emplace(Settings::CaseFillSeting());
+  _cumulativeCounts.reserve(Settings::ItemTypes().size());
   _subscriptions.Add<&BoxItemsFactory::OnLevelStarted>(_matchManager->LevelStarted, this);
 }
 

@@ -6,6 +6,29 @@
 
 namespace Game {
 
+namespace {
+// Children a box takes while it rides: its X-ray twin and a case's items, one being refused.
+constexpr size_t kContentsRoom = 8;
+}  // namespace
+
+void BoxView::Awake() {
+  // A pool makes views ahead of need; their storage is made then too, not on their first trip.
+  engine::Transform& transform = GetTransform();
+  transform.ReserveChildren(transform.Children().size() + kContentsRoom);
+  engine::MeshRenderer* renderer = meshRenderer.Get();
+  if (renderer == nullptr) {
+    return;
+  }
+  _materials.reserve(static_cast<size_t>(renderer->MaterialCount()));
+  if (!renderer->HasPropertyBlock(0)) {
+    // Storage for the tint, here and in the renderer's block, left empty: no override yet.
+    _materialPropertyBlock.SetColor("_Color", glm::vec4(0.0f));
+    renderer->SetPropertyBlock(_materialPropertyBlock, 0);
+    _materialPropertyBlock.Clear();
+    renderer->SetPropertyBlock(_materialPropertyBlock, 0);
+  }
+}
+
 engine::Transform* BoxView::InstancePoint() const {
   engine::GameObject* point = instancePoint.Get();
   return point != nullptr ? &point->GetTransform() : nullptr;
@@ -35,7 +58,8 @@ void BoxView::SetColor(const glm::vec4& color) {
   if (renderer == nullptr) {
     return;
   }
-  _materialPropertyBlock = engine::MaterialPropertyBlock();
+  // Cleared rather than made anew, so a reused view keeps the block's storage.
+  _materialPropertyBlock.Clear();
   renderer->GetPropertyBlock(_materialPropertyBlock, 0);
   _materialPropertyBlock.SetColor("_Color", color);
   renderer->SetPropertyBlock(_materialPropertyBlock, 0);

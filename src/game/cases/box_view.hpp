@@ -46,6 +46,7 @@ class BoxView : public BaseComplexPoolElement<int32_t> {
   static int CompareByX(const glm::vec3& a, const glm::vec3& b);
 
  protected:
+  void Awake() override;
   engine::Component* CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -15,6 +15,10 @@ CaseSpaceHelper::CaseSpaceHelper(const CaseFillSetings& setings) : _setings(seti
   _items.reserve(kItemRoom);
   _raws.reserve(kItemRoom);
   _spareRaws.reserve(kItemRoom);
+  // Rows made now, so that packing a case allocates nothing.
+  for (size_t i = 0; i < kItemRoom; ++i) {
+    _spareRaws.emplace_back(glm::vec3(0.0f), 0.0f);
+  }
 }
 
 void CaseSpaceHelper::SetCase(BoxView& box) {

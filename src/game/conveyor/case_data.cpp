@@ -15,6 +15,18 @@ CaseData::CaseData(int32_t index, engine::Ref<Game::BoxView> boxView,
   _items.reserve(10);
 }
 
+void CaseData::Reuse(int32_t index, engine::Ref<Game::BoxView> boxView,
+                     engine::Ref<Game::BoxView> xrayBoxView) {
+  _settingsIndex = index;
+  _state = ConveyorObjectState::InQueue;
+  _boxType = Game::LevelItemType::Permitted;
+  _boxView = boxView;
+  _xrayBoxView = xrayBoxView;
+  _items.clear();
+  _caseMover->Reuse(boxView.Get());
+  _finishedDelegate = CaseFinished();
+}
+
 void CaseData::Active() {
   if (Game::BoxView* view = _boxView.Get()) {
     view->Activate();

@@ -26,6 +26,9 @@ class CaseData {
   // subscription names this record.
   CaseData(CaseData&&) = default;
   CaseData& operator=(CaseData&&) = default;
+  // The record as new for other views, keeping the storage of its lists. Not while it is out.
+  void Reuse(int32_t index, engine::Ref<Game::BoxView> boxView,
+             engine::Ref<Game::BoxView> xrayBoxView);
 
   int32_t SettingsIndex() const { return _settingsIndex; }
   ConveyorObjectState State() const { return _state; }

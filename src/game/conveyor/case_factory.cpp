@@ -11,10 +11,32 @@
 #include "game/match/match_manager.hpp"
 
 namespace Game {
+namespace {
+
+// Cases a scene makes at most on the shipped conveyor (15 seen over thirty levels), with room.
+constexpr size_t kCasesMadeAhead = 24;
+// Per-model lists: an active and a free one for each of that many models.
+constexpr size_t kListsMadeAhead = 2 * 10;
+constexpr size_t kListRoom = 16;
+
+}  // namespace
 
 void CaseFactory::Awake() {
   _activeCases.reserve(10);
   _freeCases.reserve(10);
+  _allCases.reserve(kCasesMadeAhead);
+  _madeAhead.reserve(kCasesMadeAhead);
+  for (size_t i = 0; i < kCasesMadeAhead; ++i) {
+    auto record = std::make_unique<CaseData>(-1, nullptr, nullptr);
+    // One trip's subscription, so the mover's lists are there before the first real one.
+    record->Active();
+    record->Deactivate();
+    _madeAhead.push_back(std::move(record));
+  }
+  _spareLists.resize(kListsMadeAhead);
+  for (std::vector<CaseData*>& list : _spareLists) {
+    list.reserve(kListRoom);
+  }
   _matchManager = MatchManager::Instance();
   _boxFactory = BoxFactory::Instance();
   _boxItemsFactory = BoxItemsFactory::Instance();
@@ -118,8 +140,19 @@ CaseData& CaseFactory::Create(int32_t index) {
   xrayView->SetMaterial(storage.XRayMaterial);
   xrayView->GetGameObject().SetLayer(engine::Layers::NameToLayer(_xrayLayerName));
 
-  _allCases.push_back(std::make_unique<CaseData>(index, boxView, xrayView));
+  _allCases.push_back(TakeRecord(index, boxView, xrayView));
   return *_allCases.back();
+}
+
+std::unique_ptr<CaseData> CaseFactory::TakeRecord(int32_t index, BoxView* boxView,
+                                                  BoxView* xrayView) {
+  if (_madeAhead.empty()) {
+    return std::make_unique<CaseData>(index, boxView, xrayView);
+  }
+  std::unique_ptr<CaseData> record = std::move(_madeAhead.back());
+  _madeAhead.pop_back();
+  record->Reuse(index, boxView, xrayView);
+  return record;
 }
 
 CaseFactory::CaseList* CaseFactory::Find(std::vector<CaseList>& lists, int32_t index) {
@@ -136,7 +169,12 @@ CaseFactory::CaseList& CaseFactory::FindOrAdd(std::vector<CaseList>& lists, int3
     return *found;
   }
   lists.push_back(CaseList{index, {}});
-  lists.back().cases.reserve(8);
+  if (!_spareLists.empty()) {
+    lists.back().cases.swap(_spareLists.back());
+    _spareLists.pop_back();
+  } else {
+    lists.back().cases.reserve(kListRoom);
+  }
   return lists.back();
 }
 

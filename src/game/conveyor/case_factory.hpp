@@ -57,13 +57,19 @@ class CaseFactory : public MonoSingleton<CaseFactory> {
   CaseData& Create(int32_t index);
   void TakeBack(CaseData& caseData);
   static CaseList* Find(std::vector<CaseList>& lists, int32_t index);
-  static CaseList& FindOrAdd(std::vector<CaseList>& lists, int32_t index);
+  CaseList& FindOrAdd(std::vector<CaseList>& lists, int32_t index);
+  // A record for a new case: one made ahead while the scene loaded, else a new one.
+  std::unique_ptr<CaseData> TakeRecord(int32_t index, BoxView* boxView, BoxView* xrayView);
 
   const std::string _xrayLayerName = kXRayLayerName;
   const glm::vec3 _xrayBoxOffset{0.0f, 0.2f, -0.04f};
   std::vector<CaseList> _activeCases;
   std::vector<CaseList> _freeCases;
   std::vector<std::unique_ptr<CaseData>> _allCases;
+  // Made while the scene loads, so that making cases during a level allocates nothing: records
+  // whose subscription lists exist already, and room for the per-model lists.
+  std::vector<std::unique_ptr<CaseData>> _madeAhead;
+  std::vector<std::vector<CaseData*>> _spareLists;
   engine::Ref<MatchManager> _matchManager;
   engine::Ref<BoxFactory> _boxFactory;
   engine::Ref<BoxItemsFactory> _boxItemsFactory;

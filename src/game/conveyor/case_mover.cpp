@@ -7,10 +7,14 @@
 namespace Game {
 
 CaseMover::CaseMover(BoxView* boxView) {
-  if (boxView != nullptr) {
-    _transform = &boxView->GetGameObject();
-    _instancePoint = boxView->instancePoint;
-  }
+  Reuse(boxView);
+}
+
+void CaseMover::Reuse(BoxView* boxView) {
+  _transform = boxView != nullptr ? &boxView->GetGameObject() : nullptr;
+  _instancePoint = boxView != nullptr ? boxView->instancePoint : nullptr;
+  _currentPoint = nullptr;
+  _target = nullptr;
 }
 
 void CaseMover::SetCurrentPoint(PathPoint* point) {

@@ -19,6 +19,9 @@ class CaseMover {
   CaseMover(const CaseMover&) = delete;
   CaseMover& operator=(const CaseMover&) = delete;
 
+  // Moves another box from now on, starting from no point; the Finished list stays.
+  void Reuse(BoxView* boxView);
+
   PathPoint* CurrentPoint() const { return _currentPoint.Get(); }
   PathPoint* Target() const { return _target.Get(); }
   // Snaps the case onto the point.

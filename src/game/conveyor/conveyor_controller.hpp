@@ -48,8 +48,6 @@ class ConveyorController : public MonoSingleton<ConveyorController> {
   int32_t PlacedCases() const { return _placedCases; }
   float successTime() const;
   float failTime() const;
-  // The gap the last placed case must open before the next one is placed.
-  float CurrentBoxDistance() const { return _currentBoxDistance; }
   const BoxShaderUpdater& ShaderUpdater() const { return _boxShaderUpdater; }
 
  protected:

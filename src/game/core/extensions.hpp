@@ -99,4 +99,24 @@ class Extensions {
     }
     return found;
   }
+  // The first of those, or none, found without collecting them.
+  template <class T>
+  static T* FindFirstObjectOfTypeAll() {
+    engine::Engine& engine = engine::Engine::Current();
+    for (int i = 0; i < engine.SceneCount(); ++i) {
+      engine::Scene& scene = engine.GetSceneAt(i);
+      if (!scene.IsLoaded()) {
+        continue;
+      }
+      for (engine::GameObject* root : scene.RootGameObjects()) {
+        if (!root->IsAlive()) {
+          continue;
+        }
+        if (T* found = root->GetComponentInChildren<T>(true)) {
+          return found;
+        }
+      }
+    }
+    return nullptr;
+  }
 };

@@ -31,10 +31,7 @@ class MonoSingleton : public engine::Component {
     }
     s_Instance = engine::FindObjectOfType<T>();
     if (!s_Instance) {
-      std::vector<T*> all = Extensions::FindObjectsOfTypeAll<T>();
-      if (!all.empty()) {
-        s_Instance = all.front();
-      }
+      s_Instance = Extensions::FindFirstObjectOfTypeAll<T>();
     }
     return s_Instance.Get();
   }

@@ -14,6 +14,18 @@ void UpdateManager::CheckOnScreen() {
   }
 }
 
+namespace {
+// Handlers of one frame hook in a running level, with room: subscribing while a level runs, as
+// the level's clock and bar do, then allocates nothing.
+constexpr size_t kHandlerRoom = 64;
+}  // namespace
+
+void UpdateManager::Awake() {
+  UpdateThis.Reserve(kHandlerRoom);
+  FixedUpdateThis.Reserve(kHandlerRoom);
+  LateUpdateThis.Reserve(kHandlerRoom);
+}
+
 void UpdateManager::Start() {
   _onScene = true;
 }

@@ -20,6 +20,7 @@ class UpdateManager : public MonoSingleton<UpdateManager> {
   static void CheckOnScreen();
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

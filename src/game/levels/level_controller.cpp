@@ -13,6 +13,8 @@
 namespace Game {
 
 void LevelController::Awake() {
+  // The clock's subscription comes at the level's start, which then allocates nothing.
+  _subscriptions.Reserve(1);
   const auto& types = Settings::ItemTypes();
   for (size_t i = 0; i < types.size(); ++i) {
     if (types[i].canBeForbidden) {

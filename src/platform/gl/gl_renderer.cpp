@@ -121,7 +121,6 @@ void GlRenderer::GatherLights() {
 void GlRenderer::Render(glm::ivec2 targetSize) {
   targetSize = glm::max(targetSize, glm::ivec2(1));
   EnsureTarget(targetSize);
-  _drawCalls = 0;
   if (++_frames % kSweepEvery == 0) {
     _meshes.Sweep();
     _textures.Sweep();
@@ -321,7 +320,6 @@ void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
   glDrawElements(
       GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
       reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.indexStart) * sizeof(uint32_t)));
-  ++_drawCalls;
 }
 
 }  // namespace gl

@@ -26,8 +26,6 @@ class GlRenderer {
 
   // Draws a frame at targetSize pixels and leaves it in the window's back buffer.
   void Render(glm::ivec2 targetSize);
-  // Draw calls of the last frame.
-  int DrawCalls() const { return _drawCalls; }
 
  private:
   struct PointLight {
@@ -59,7 +57,6 @@ class GlRenderer {
   unsigned _colorBuffer = 0;
   unsigned _depthBuffer = 0;
   glm::ivec2 _targetSize{0};
-  int _drawCalls = 0;
   uint64_t _frames = 0;
   // The camera's viewport in pixels, for outlines measured in pixels.
   glm::vec2 _viewport{1.0f};

@@ -174,7 +174,6 @@ void GlUiRenderer::AddWorldLabels(glm::ivec2 size) {
 void GlUiRenderer::Render(glm::ivec2 targetSize) {
   _vertices.clear();
   _batches.clear();
-  _drawCalls = 0;
   AddWorldLabels(targetSize);
   for (uikit::Canvas* canvas : uikit::Canvas::AllCanvases()) {
     _list.Clear();
@@ -211,7 +210,6 @@ void GlUiRenderer::Render(glm::ivec2 targetSize) {
   for (const Batch& batch : _batches) {
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-    ++_drawCalls;
   }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);

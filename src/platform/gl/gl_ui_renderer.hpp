@@ -33,8 +33,6 @@ class GlUiRenderer {
 
   // Draws into the bound framebuffer.
   void Render(glm::ivec2 targetSize);
-  int DrawCalls() const { return _drawCalls; }
-  const FontAtlas& Font() const { return _font; }
 
  private:
   struct Vertex {
@@ -68,7 +66,6 @@ class GlUiRenderer {
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   uikit::UiDrawList _list;
-  int _drawCalls = 0;
 };
 
 }  // namespace gl

@@ -28,8 +28,6 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(std::string& error) {
 
 OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context)
     : _device(device), _context(context) {
-  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  _deviceName = name != nullptr ? name : "";
   alGenSources(kVoices, _voices.data());
   for (ALuint voice : _voices) {
     // Interface sounds: not placed in the world, no distance fall-off.

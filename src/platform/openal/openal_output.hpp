@@ -35,7 +35,6 @@ class OpenAlOutput : public engine::AudioOutput {
   // before the device closes. Desktop only: a browser page cannot block.
   void Drain(float seconds);
   bool IsPlaying() const;
-  const std::string& DeviceName() const { return _deviceName; }
 
  private:
   OpenAlOutput(ALCdevice* device, ALCcontext* context);
@@ -43,7 +42,6 @@ class OpenAlOutput : public engine::AudioOutput {
 
   ALCdevice* _device;
   ALCcontext* _context;
-  std::string _deviceName;
   std::array<unsigned, kVoices> _voices{};
   size_t _nextVoice = 0;
   std::vector<std::pair<std::shared_ptr<const engine::AudioClip>, unsigned>> _buffers;

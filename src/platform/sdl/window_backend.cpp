@@ -151,9 +151,6 @@ void WindowBackend::Present() {
 }
 
 void WindowBackend::Pace() {
-  if (_uncapped) {
-    return;
-  }
   if (_hidden) {
     // Wakes for the first event, or a few times a second to keep the engine's clocks going.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(engine::FramePacer::kHiddenWake * 1000.0));

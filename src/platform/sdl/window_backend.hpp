@@ -50,11 +50,8 @@ class WindowBackend {
   // Shows what the step drew (read it before this for a screenshot) and waits out the frame.
   void Present();
   glm::ivec2 DrawableSize() const { return _window.DrawableSize(); }
-  bool Closed() const { return _closed; }
   // Minimised or hidden: nothing is drawn.
   bool Hidden() const { return _hidden; }
-  // No waits after Present (benchmarks, tests); the engine's frame-rate settings are ignored.
-  void SetUncapped(bool uncapped) { _uncapped = uncapped; }
   WindowStats Stats() const;
   gl::GlRenderer& Renderer() { return *_renderer; }
   // Null without a font.
@@ -88,7 +85,6 @@ class WindowBackend {
   bool _drew = false;
   bool _closed = false;
   bool _hidden = false;
-  bool _uncapped = false;
 };
 
 }  // namespace sdl

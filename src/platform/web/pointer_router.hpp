@@ -27,8 +27,6 @@ class PointerRouter {
   void MouseMove(glm::vec2 position);
   void MouseUp(glm::vec2 position);
 
-  bool PrimaryIsFinger() const { return _primaryFinger.has_value(); }
-
  private:
   // The engine's finger ids count from 1; browsers number touches from 0.
   static int32_t FingerId(int64_t identifier) { return static_cast<int32_t>(identifier) + 1; }

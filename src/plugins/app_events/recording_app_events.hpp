@@ -41,7 +41,6 @@ class RecordingAppEvents : public IAppEvents {
     }
     return count;
   }
-  size_t PendingInits() const { return _pending.size(); }
 
  private:
   std::vector<std::string> _calls;

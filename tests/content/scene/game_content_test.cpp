@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "game/actors/belt_scroller.hpp"
 #include "game/actors/worker_controller.hpp"
@@ -124,6 +125,34 @@ TEST(GameContentTest, TheSceneBuildsTheStageAndActorsAndSetsTheAmbientLight) {
   EXPECT_NE(engine::FindObjectOfType<Game::BeltScroller>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<Game::XRayScreen>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<Game::WorkerController>(), nullptr);
+  UpdateManager::UpdateThis.Clear();
+}
+
+// The belts' texture slides with the cases while a level runs, and stands still before.
+TEST(GameContentTest, TheBeltsMoveOnlyWhileTheConveyorRuns) {
+  engine::EngineOptions options;
+  options.seed = 5;
+  engine::Engine engine(std::move(options));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+  engine.LoadScene(content::kGameSceneName);
+  for (int i = 0; i < 30; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  auto* scroller = engine::FindObjectOfType<Game::BeltScroller>();
+  ASSERT_NE(scroller, nullptr);
+  ASSERT_GT(scroller->GetTransform().ChildCount(), 0);
+  auto* piece =
+      scroller->GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(piece, nullptr);
+  const engine::Material& belt = *piece->SharedMaterial();
+  EXPECT_EQ(belt.GetTextureOffset("_MainTex"), glm::vec2(0.0f)) << "no level runs yet";
+  Game::LevelController::Instance()->StartLevel();
+  for (int i = 0; i < 30; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  const float moved = belt.GetTextureOffset("_MainTex").y;
+  EXPECT_GT(moved, 0.0f);
+  EXPECT_LT(moved, 1.0f);
   UpdateManager::UpdateThis.Clear();
 }
 

@@ -4,12 +4,29 @@
 #include "engine/instantiate.hpp"
 
 namespace Game {
+namespace {
+
+// The run's flag, false when the engine starts.
+struct PoolsCheckState {
+  explicit PoolsCheckState(engine::Engine& /*engine*/) {}
+  bool isAdd = false;
+};
+
+}  // namespace
+
+bool& PoolsCheck::_isAdd() {
+  return engine::Engine::Current().LayerState<PoolsCheckState>().isAdd;
+}
+
+bool PoolsCheck::IsAdded() {
+  return _isAdd();
+}
 
 void PoolsCheck::Awake() {
-  if (_isAdd) {
+  if (_isAdd()) {
     return;
   }
-  _isAdd = true;
+  _isAdd() = true;
   if (engine::GameObject* pools = Pools.Get()) {
     engine::GameObject& made = engine::Instantiate(*pools);
     engine::Engine::Current().DontDestroyOnLoad(made);

@@ -14,16 +14,16 @@ class PoolsCheck : public engine::Component {
 
   engine::Ref<engine::GameObject> Pools;  // the template of the pools object
 
-  static bool IsAdded() { return _isAdd; }
-  // A new run of the app (each test is one).
-  static void ResetRun() { _isAdd = false; }
+  // Whether this run has made its pools object. A run is one engine's life, so engines one
+  // after another on a thread (a balancing tool's runs) each make their own.
+  static bool IsAdded();
 
  protected:
   void Awake() override;
   engine::Component* CloneInto(engine::GameObject& target) const override;
 
  private:
-  static inline thread_local bool _isAdd = false;
+  static bool& _isAdd();
 };
 
 }  // namespace Game

@@ -201,6 +201,10 @@ void OrbPoolSceneObject::PreloadAll() {
   if (Preload <= 0 || !Template) {
     return;
   }
+  // Room for every clone in either list, so spawning and despawning them allocates nothing.
+  const size_t room = std::max(kListRoom, static_cast<size_t>(Preload));
+  spawnedClones.reserve(room);
+  despawnedClones.reserve(room);
   while (Total() < Preload) {
     PreloadOneMore();
   }

@@ -122,29 +122,31 @@ TEST_F(ObjectsPoolTest, ReturnAllGoesInHandOutOrderAndDisposeDestroysTheObjects)
   EXPECT_NE(pool.Get(), nullptr) << "a disposed pool makes new elements";
 }
 
+// Each engine is one run of the app: the second engine makes its own pools object, once.
 TEST(PoolsCheckTest, PoolsObjectIsMadeOncePerRun) {
-  Game::PoolsCheck::ResetRun();
-  engine::Engine engine;
-  engine::TemplateStore store(engine);
-  engine::GameObject& pools = store.Create("pools", "Pools");
-  engine.RegisterScene("Game", [&](engine::Engine& e) {
-    e.CreateGameObject("check").AddComponent<Game::PoolsCheck>()->Pools = &pools;
-  });
-  auto count = [&] {
-    int n = 0;
-    for (engine::GameObject* root : engine.PersistentScene().RootGameObjects()) {
-      n += root->IsAlive() && root->Name() == "Pools";
-    }
-    return n;
-  };
-  engine.LoadScene("Game");
-  engine.Step(0.016f);
-  EXPECT_EQ(count(), 1);
-  engine.LoadScene("Game");
-  engine.Step(0.016f);
-  EXPECT_EQ(count(), 1);
-  EXPECT_TRUE(Game::PoolsCheck::IsAdded());
-  Game::PoolsCheck::ResetRun();
+  for (int run = 0; run < 2; ++run) {
+    engine::Engine engine;
+    engine::TemplateStore store(engine);
+    engine::GameObject& pools = store.Create("pools", "Pools");
+    engine.RegisterScene("Game", [&](engine::Engine& e) {
+      e.CreateGameObject("check").AddComponent<Game::PoolsCheck>()->Pools = &pools;
+    });
+    auto count = [&] {
+      int n = 0;
+      for (engine::GameObject* root : engine.PersistentScene().RootGameObjects()) {
+        n += root->IsAlive() && root->Name() == "Pools";
+      }
+      return n;
+    };
+    EXPECT_FALSE(Game::PoolsCheck::IsAdded()) << "run " << run;
+    engine.LoadScene("Game");
+    engine.Step(0.016f);
+    EXPECT_EQ(count(), 1) << "run " << run;
+    engine.LoadScene("Game");
+    engine.Step(0.016f);
+    EXPECT_EQ(count(), 1) << "run " << run;
+    EXPECT_TRUE(Game::PoolsCheck::IsAdded());
+  }
 }
 
 }  // namespace
