@@ -6,16 +6,11 @@
 #include "app/lib/game_session.hpp"
 #include "engine/stored_settings.hpp"
 #include "game/levels/level_controller.hpp"
-#include "game/match/match_manager.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 namespace {
 
-// Decisions of the hub, counted per level.
-struct Decisions {
-  int32_t count = 0;
-  void Take(bool /*allow*/) { ++count; }
-};
+constexpr const char* kDecision = "\"event\":\"PlayerDecision\"";
 
 // The autoplay player swipes once for each case in the scanner. A level that ends while its
 // finger is down, between the press and the release of a swipe, must not leave the finger down
@@ -28,32 +23,20 @@ TEST(AutoplayLevelEndTest, ALevelEndingInTheMiddleOfASwipeLeavesTheNextLevelPlay
   options.levels = 2;
   options.seed = 12;
   options.assetsDir = BELTSCAN_ASSETS;
-  options.quiet = true;
-  std::ostream silent(nullptr);
-  Decisions decisions;
-  app::GameSession session(options, silent, std::make_unique<engine::MemorySettingsStore>());
+  std::ostringstream events;
+  app::GameSession session(options, events, std::make_unique<engine::MemorySettingsStore>());
   engine::Engine& engine = session.GetEngine();
   headless::HeadlessBackend backend(engine);
 
   bool endedMidSwipe = false;
-  int32_t levelOneDecisions = 0;
-  Game::MatchManager* hub = nullptr;
+  bool decided = false;
   for (int64_t frame = 0; frame < 60 * 60 * 5 && !session.Done(); ++frame) {
-    Game::MatchManager* current = engine::FindObjectOfType<Game::MatchManager>();
-    if (current != hub && current != nullptr) {
-      // A new scene: a new hub.
-      hub = current;
-      if (endedMidSwipe && levelOneDecisions == 0) {
-        levelOneDecisions = decisions.count;
-      }
-      decisions.count = 0;
-      hub->PlayerDecision.Add(engine::Delegate<bool>::Bind<&Decisions::Take>(&decisions));
-    }
     session.BeforeFrame();
     const Game::LevelController* level = engine::FindObjectOfType<Game::LevelController>();
     const bool levelOne = session.Tally().levelsPlayed == 0 && level != nullptr &&
                           level->LevelTime() > 0.0f && level->LevelData() != nullptr;
-    if (!endedMidSwipe && levelOne && decisions.count > 0 && engine.GetInput().PointerHeld()) {
+    decided = decided || events.str().find(kDecision) != std::string::npos;
+    if (!endedMidSwipe && levelOne && decided && engine.GetInput().PointerHeld()) {
       // The finger has just come down: this frame lasts as long as what is left of the level.
       const float left = level->LevelData()->Time() - level->LevelTime();
       const int32_t reached = level->CurrentLevel();
@@ -71,7 +54,16 @@ TEST(AutoplayLevelEndTest, ALevelEndingInTheMiddleOfASwipeLeavesTheNextLevelPlay
   ASSERT_TRUE(session.Done()) << "the second level never ended";
   const app::AutoplayPlayer::LevelFigures& second = session.Tally().last;
   EXPECT_EQ(second.level, 2);
-  EXPECT_GT(levelOneDecisions, 0);
+  // Counted in the event stream, from the second level's start on.
+  const std::string stream = events.str();
+  const size_t secondStart = stream.find("\"event\":\"LevelStarted\",\"LevelNumber\":2,");
+  ASSERT_NE(secondStart, std::string::npos);
+  int32_t secondDecisions = 0;
+  for (size_t at = stream.find(kDecision, secondStart); at != std::string::npos;
+       at = stream.find(kDecision, at + 1)) {
+    ++secondDecisions;
+  }
+  EXPECT_EQ(secondDecisions, second.decided);
   EXPECT_GT(second.decided, 10) << "placed " << second.placed;
   EXPECT_GE(second.decided, second.placed - 7) << "cases stood on the belt undecided";
 }
