@@ -11,6 +11,7 @@ class Constant {
   // Switches touch input of the canvas on the active object "MainMenu" on or off.
   static void EventSystem(bool status);
 
-  static inline engine::Ref<engine::Camera> _getMainCamera;
-  static inline engine::Ref<uikit::TouchInput> _eventSystem;
+  // Per thread, like the engine they come from.
+  static inline thread_local engine::Ref<engine::Camera> _getMainCamera;
+  static inline thread_local engine::Ref<uikit::TouchInput> _eventSystem;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/routine_scheduler.hpp"
 #include "engine/stored_settings.hpp"
+#include "game/core/constant.hpp"
 #include "game/core/safety_action.hpp"
 #include "plugins/network/network_state.hpp"
 
@@ -48,6 +49,8 @@ bool AdRewardController::ShowRewardAd(ListRewardAds /*type*/) {
     return false;
   }
   _rewardOk = false;
+  // No button of the menus reacts while the video is up.
+  Constant::EventSystem(false);
   plugins::AdNetwork().ShowRewardedVideo();
   return true;
 }
@@ -57,6 +60,8 @@ void AdRewardController::onAdEventReceived(const std::string& ev) {
   if (contains("REWARDAPPROVEDINFO")) {
     _rewardOk = true;
   } else if (contains("HIDDENREWARDED")) {
+    // The video has closed: the menus take presses again.
+    EnableTouch();
     if (_rewardOk) {
       SendCompleted();
     } else {
@@ -65,8 +70,14 @@ void AdRewardController::onAdEventReceived(const std::string& ev) {
     plugins::AdNetwork().LoadRewardedVideo();
   } else if (contains("REWARDREJECTED") || contains("REWARDTIMEOUT") ||
              contains("USERCLOSEDEARLY")) {
+    // A failed video may not be followed by its close; the menus must not stay deaf.
+    EnableTouch();
     AdsFailed();
   }
+}
+
+void AdRewardController::EnableTouch() {
+  Constant::EventSystem(true);
 }
 
 void AdRewardController::SendCompleted() {

@@ -32,9 +32,11 @@ class AdRewardController : public MonoSingleton<AdRewardController>,
   engine::Routine checkInternetConnection();
   // Offline it answers true, so the button offers the reward; the type is not consulted.
   bool isAvailableReward(ListRewardAds type);
-  // False when offline or no video is ready; otherwise shows it.
+  // False when offline or no video is ready; otherwise switches the menus' touch input off and
+  // shows it. The touch input comes back when the video closes or fails.
   bool ShowRewardAd(ListRewardAds type);
   void onAdEventReceived(const std::string& ev) override;
+  void EnableTouch();
   void SendCompleted();
   void AdsFailed();
   void ShowBannerAd(bool enable);

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/routine_scheduler.hpp"
 #include "game/services/ads/ad_fixture.hpp"
+#include "uikit/touch_input.hpp"
 
 namespace {
 
@@ -120,6 +121,40 @@ TEST_F(AdRewardControllerTest, EventTextsAreTestedInOrderBySubstring) {
     results.values.clear();
     controller->VideoCompleted.Clear();
   }
+}
+
+// The main menu canvas's touch input is off while a video is up and on again once it has closed
+// or failed; an ad that is not shown leaves it alone.
+TEST_F(AdRewardControllerTest, TheMenusTakeNoPressWhileAVideoIsUp) {
+  engine::GameObject& menu = engine.CreateGameObject("MainMenu");
+  uikit::TouchInput* touch = menu.AddComponent<uikit::TouchInput>();
+  // Each run of texts switches the touch input back on with its last text only.
+  const std::vector<std::vector<std::string>> runs = {
+      {"DISPLAYEDREWARDED", "REWARDAPPROVEDINFO", "HIDDENREWARDED"},
+      {"CLICKED", "HIDDENREWARDED"},
+      {"USERCLOSEDEARLY"},
+      {"REWARDREJECTED"},
+      {"REWARDTIMEOUT"},
+  };
+  GoOnlineAndListen();
+  for (const std::vector<std::string>& events : runs) {
+    ASSERT_TRUE(controller->ShowRewardAd(ListRewardAds::FinishWindow));
+    EXPECT_FALSE(touch->Enabled()) << events.back();
+    for (size_t i = 0; i < events.size(); ++i) {
+      ads->Send(events[i]);
+      EXPECT_EQ(touch->Enabled(), i + 1 == events.size()) << events[i];
+    }
+    controller->VideoCompleted.Clear();
+  }
+  ads->SetReady(false);
+  touch->SetEnabled(false);
+  EXPECT_FALSE(controller->ShowRewardAd(ListRewardAds::FinishWindow));
+  EXPECT_FALSE(touch->Enabled()) << "nothing shown, nothing switched";
+  touch->SetEnabled(true);
+  EXPECT_FALSE(controller->ShowRewardAd(ListRewardAds::FinishWindow));
+  EXPECT_TRUE(touch->Enabled());
+  controller->EnableTouch();
+  EXPECT_TRUE(touch->Enabled());
 }
 
 TEST_F(AdRewardControllerTest, TheWatchRunsOnRealTimeWhileTheGameStandsStill) {
