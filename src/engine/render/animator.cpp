@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.hpp"
+#include "engine/structure_version.hpp"
 #include "engine/time.hpp"
 
 namespace engine {
@@ -24,6 +25,7 @@ int32_t Animator::StringToHash(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
+  _targetsClip = nullptr;
   _triggers.clear();
   _triggers.reserve(8);
   Enter(_controller ? _controller->DefaultState() : -1);
@@ -156,9 +158,18 @@ void Animator::Pose() {
     return;
   }
   const AnimatorState& state = _controller->States()[static_cast<size_t>(_state)];
-  if (state.clip) {
-    state.clip->Sample(GetGameObject(), _time);
+  if (!state.clip) {
+    return;
   }
+  // Finding each curve's transform by its path every frame costs more than the pose.
+  const uint64_t version = StructureVersion();
+  if (_targetsClip != state.clip.get() || _targetsVersion != version ||
+      _targets.size() != state.clip->Curves().size()) {
+    state.clip->FindTargets(GetGameObject(), _targets);
+    _targetsClip = state.clip.get();
+    _targetsVersion = version;
+  }
+  state.clip->Pose(_targets, _time);
 }
 
 Component* Animator::CloneInto(GameObject& target) const {
