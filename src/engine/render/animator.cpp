@@ -28,6 +28,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   _targetsClip = nullptr;
   _triggers.clear();
   _triggers.reserve(8);
+  // Room for the targets of the clip with the most curves, so entering a state allocates nothing.
+  size_t curves = 0;
+  if (_controller) {
+    for (const AnimatorState& state : _controller->States()) {
+      curves = std::max(curves, state.clip ? state.clip->Curves().size() : size_t{0});
+    }
+  }
+  _targets.reserve(curves);
   Enter(_controller ? _controller->DefaultState() : -1);
 }
 
