@@ -22,9 +22,10 @@ const fs::path kAssets = BELTSCAN_BENCH_ASSETS;
 
 // The game in a window of SDL's offscreen driver (software rendering here), everything a player
 // would see: the scene through both cameras and the interface over it. The start control is
-// pressed as soon as it takes presses.
+// pressed as soon as it takes presses; with autoplay the game then swipes every case itself, as a
+// finger does, so the money text flies and the cases come and go.
 struct WindowGame {
-  WindowGame(int width, int height) {
+  WindowGame(int width, int height, bool autoplay = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     data = fs::temp_directory_path() / ("beltscan-bench-" + std::to_string(getpid()));
     fs::remove_all(data);
@@ -32,6 +33,7 @@ struct WindowGame {
     options.dataDir = data;
     options.assetsDir = kAssets;
     options.quiet = true;
+    options.autoplay = autoplay;
     session = std::make_unique<app::GameSession>(options, out);
     sdl::WindowOptions windowOptions;
     windowOptions.width = width;
@@ -53,7 +55,7 @@ struct WindowGame {
   // One frame, waited for until it is drawn.
   void Frame() {
     session->BeforeFrame();
-    if (!started) {
+    if (!started && !options.autoplay) {
       if (const auto point = app::StartControl()) {
         session->GetEngine().GetInput().PressPointer(*point);
         session->GetEngine().GetInput().ReleasePointer(*point);
@@ -73,15 +75,18 @@ struct WindowGame {
   std::unique_ptr<sdl::WindowBackend> backend;
 };
 
-// Frames of the game scene with a case in the scanner and the belts running.
+// Frames of the game scene with the level running: cases in the scanner answered by swipes, the
+// money text flying, the level bar filling, the belts running. Warmed up by the first cases, then
+// measured over a fixed stretch that holds several answers.
 void BM_WindowFrame(benchmark::State& state) {
-  WindowGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WindowGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
   if (!game.backend) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  // Seed 1: the first case stands in the scanner by frame 350.
-  for (int i = 0; i < 360; ++i) {
+  // Seed 1: the first case stands in the scanner by frame 350 and is answered a few frames later;
+  // by frame 600 the second has been too.
+  for (int i = 0; i < 600; ++i) {
     game.Frame();
   }
   const uint64_t before = bench::AllocationCount();
@@ -102,6 +107,7 @@ void BM_WindowFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
+    ->Iterations(240)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 #include "content/content_error.hpp"
@@ -58,9 +59,44 @@ JsonFile::JsonFile(std::filesystem::path file) : _name(file.string()) {
   Parse();
 }
 
+namespace {
+
+// Parsed files by name and text, for the process: threads read the same trees.
+struct ParsedFiles {
+  struct Entry {
+    std::string name;
+    std::string text;
+    std::shared_ptr<const nlohmann::json> root;
+  };
+  std::mutex mutex;
+  std::vector<Entry> entries;
+};
+
+ParsedFiles& Parsed() {
+  static ParsedFiles parsed;
+  return parsed;
+}
+
+}  // namespace
+
 void JsonFile::Parse() {
+  ParsedFiles& parsed = Parsed();
+  {
+    const std::lock_guard<std::mutex> lock(parsed.mutex);
+    for (const ParsedFiles::Entry& entry : parsed.entries) {
+      if (entry.name == _name && entry.text == _text) {
+        _root = entry.root;
+        return;
+      }
+    }
+  }
   try {
-    _root = nlohmann::json::parse(_text);
+    _root = std::make_shared<const nlohmann::json>(nlohmann::json::parse(_text));
+    const std::lock_guard<std::mutex> lock(parsed.mutex);
+    // One entry a name: a file written anew replaces what was read from it before.
+    std::erase_if(parsed.entries,
+                  [&](const ParsedFiles::Entry& entry) { return entry.name == _name; });
+    parsed.entries.push_back(ParsedFiles::Entry{_name, _text, _root});
   } catch (const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     // Keep the parser's own description, without its prefix and position.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ class JsonFile {
   // than the size limit) and for a syntax error (with line and column).
   explicit JsonFile(std::filesystem::path file);
 
-  const nlohmann::json& Root() const { return _root; }
+  const nlohmann::json& Root() const { return *_root; }
   const std::string& Name() const { return _name; }
 
   const nlohmann::json& Field(const nlohmann::json& object, const std::string& path,
@@ -71,7 +72,9 @@ class JsonFile {
 
   std::string _name;
   std::string _text;
-  nlohmann::json _root;
+  // Shared with every other file of the process that held the same name and text (a balancing
+  // report reads the same assets for each of its runs); nothing changes it once parsed.
+  std::shared_ptr<const nlohmann::json> _root;
 };
 
 }  // namespace content

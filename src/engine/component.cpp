@@ -18,6 +18,9 @@ void Component::SetEnabled(bool enabled) {
     return;
   }
   _enabled = enabled;
+  if (enabled && _engine != nullptr) {
+    _engine->Wake(*this);
+  }
   if (!_registered || !_awoken || !_owner.ActiveInHierarchy()) {
     return;
   }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class CloneMap;
+class Engine;
 class GameObject;
 class Transform;
 
@@ -68,6 +69,9 @@ class Component : public Object {
   static constexpr uint8_t kPlainFixedUpdate = 2;
   static constexpr uint8_t kPlainLateUpdate = 4;
   uint8_t _plainHooks = 0;
+  uint8_t _listed = 0;        // which of the engine's hook lists hold it, a bit each
+  uint64_t _serial = 0;       // its place in the engine's creation order
+  Engine* _engine = nullptr;  // the engine that registered it
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/delayed_call_scheduler.hpp"
 #include "engine/log.hpp"
 #include "engine/routine_scheduler.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 namespace {
@@ -38,6 +39,9 @@ Engine::Engine(EngineOptions options)
       _previous(g_current) {
   g_current = this;
   _components.reserve(1024);
+  for (auto& list : _hookLists) {
+    list.reserve(1024);
+  }
   _pendingDestroy.reserve(256);
   _destroyBatch.reserve(256);
   AddPhaseHandler(FramePhase::Routines, [this] {
@@ -55,6 +59,9 @@ Engine::~Engine() {
   TearDown(*_activeScene);
   TearDown(*_persistentScene);
   _components.clear();
+  for (auto& list : _hookLists) {
+    list.clear();
+  }
   _activeScene.reset();
   _persistentScene.reset();
   _routines.reset();
@@ -179,6 +186,7 @@ GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Tr
   scene._objects.push_back(std::make_unique<GameObject>(scene, name));
   GameObject& object = *scene._objects.back();
   scene._roots.push_back(&object);
+  NoteStructureChange();
   if (parent != nullptr) {
     object.GetTransform().SetParent(parent, false);
   }
@@ -187,7 +195,13 @@ GameObject& Engine::CreateGameObjectIn(Scene& scene, const std::string& name, Tr
 
 void Engine::RegisterComponent(Component& component) {
   component._registered = true;
+  component._engine = this;
+  component._serial = _nextSerial++;
   _components.push_back(&component);
+  for (auto& list : _hookLists) {
+    list.push_back(&component);
+  }
+  component._listed = 7;
   if (_building) {
     _awakeQueue.push_back(&component);
   }
@@ -283,8 +297,11 @@ void Engine::TearDown(Scene& scene) {
       c->MarkDestroyed();
     }
   }
-  std::erase_if(_components,
-                [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; });
+  auto inScene = [&](Component* c) { return &c->GetGameObject().GetScene() == &scene; };
+  std::erase_if(_components, inScene);
+  for (auto& list : _hookLists) {
+    std::erase_if(list, inScene);
+  }
   std::erase_if(_pendingDestroy, [&](Object* o) { return &SceneOf(o) == &scene; });
   while (!scene._objects.empty()) {
     scene._objects.pop_back();
@@ -351,7 +368,11 @@ void Engine::RemoveDestroyed() {
       }
     }
   }
-  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  auto dead = [](Component* c) { return !c->IsAlive(); };
+  std::erase_if(_components, dead);
+  for (auto& list : _hookLists) {
+    std::erase_if(list, dead);
+  }
   _destroyBatch.swap(_pendingDestroy);
   // Components first, while their objects are still in memory; then objects, deepest first, so
   // a child destroyed on its own goes before a parent destroyed too.
@@ -404,6 +425,7 @@ void Engine::RunStarts() {
       continue;
     }
     c._started = true;
+    Wake(c);
     Guard(c, "Start", [&] { c.Start(); });
   }
 }
@@ -426,31 +448,67 @@ bool Engine::IsRunning(const Component& c) {
   return c._started && c.IsActiveAndEnabled();
 }
 
+// Like ForEachComponent over the hook's list, which holds every component that could run in
+// creation order: what the loop finds plain leaves the list for good, what it finds not running
+// leaves it until Wake. Components made during the loop (serial from limit on) wait; one woken
+// during the loop ahead of the loop's place runs in it, as it would have in the full list.
+template <class Call>
+void Engine::RunHook(size_t list, uint8_t plainFlag, const char* hook, Call&& call) {
+  std::vector<Component*>& components = _hookLists[list];
+  const uint64_t limit = _nextSerial;
+  const auto listed = static_cast<uint8_t>(1u << list);
+  size_t i = 0;
+  while (i < components.size()) {
+    Component* c = components[i];
+    if (c->_serial >= limit) {
+      break;
+    }
+    if ((c->_plainHooks & plainFlag) != 0 || !IsRunning(*c)) {
+      c->_listed &= static_cast<uint8_t>(~listed);
+      components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    Guard(*c, hook, [&] { call(*c); });
+    // Components woken by the call may stand before this one now.
+    while (components[i] != c) {
+      ++i;
+    }
+    ++i;
+  }
+}
+
+void Engine::Wake(Component& component) {
+  if (component._engine != this || !component.IsAlive()) {
+    return;
+  }
+  static constexpr uint8_t kPlain[3] = {Component::kPlainUpdate, Component::kPlainFixedUpdate,
+                                        Component::kPlainLateUpdate};
+  for (size_t list = 0; list < _hookLists.size(); ++list) {
+    const auto listed = static_cast<uint8_t>(1u << list);
+    if ((component._listed & listed) != 0 || (component._plainHooks & kPlain[list]) != 0) {
+      continue;
+    }
+    std::vector<Component*>& components = _hookLists[list];
+    const auto at =
+        std::upper_bound(components.begin(), components.end(), component._serial,
+                         [](uint64_t serial, const Component* c) { return serial < c->_serial; });
+    components.insert(at, &component);
+    component._listed |= listed;
+  }
+}
+
 void Engine::RunUpdates() {
-  ForEachComponent(
-      "Update",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.Update(); });
+  RunHook(kUpdateList, Component::kPlainUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void Engine::RunFixedUpdates() {
-  ForEachComponent(
-      "FixedUpdate",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainFixedUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.FixedUpdate(); });
+  RunHook(kFixedUpdateList, Component::kPlainFixedUpdate, "FixedUpdate",
+          [](Component& c) { c.FixedUpdate(); });
 }
 
 void Engine::RunLateUpdates() {
-  ForEachComponent(
-      "LateUpdate",
-      [](const Component& c) {
-        return (c._plainHooks & Component::kPlainLateUpdate) == 0 && IsRunning(c);
-      },
-      [](Component& c) { c.LateUpdate(); });
+  RunHook(kLateUpdateList, Component::kPlainLateUpdate, "LateUpdate",
+          [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -141,6 +141,9 @@ class Engine {
   void RunEnable(Component& component);
   void RunDisable(Component& component);
   bool IsBuildingScene() const { return _building; }
+  // The component may run its per-frame hooks from now on (it was enabled, started, or its
+  // object became active): it goes back into the hook lists it had left.
+  void Wake(Component& component);
 
  private:
   void LoadPendingScene();
@@ -157,6 +160,9 @@ class Engine {
   void Guard(Component& component, const char* hook, F&& call);
   template <class Runs, class Call>
   void ForEachComponent(const char* hook, Runs&& runs, Call&& call);
+  // One per-frame hook's loop over its list (_hookLists).
+  template <class Call>
+  void RunHook(size_t list, uint8_t plainFlag, const char* hook, Call&& call);
   static bool IsRunning(const Component& c);
 
   template <class T>
@@ -185,6 +191,14 @@ class Engine {
   std::unique_ptr<Scene> _persistentScene;
   std::vector<std::unique_ptr<Scene>> _detachedScenes;
   std::vector<Component*> _components;  // live scenes, creation order
+  // Update, FixedUpdate and LateUpdate: the components of _components, in the same order, less
+  // those whose hook is known to do nothing and those found not running (disabled, inactive or
+  // not started) and not woken since. The frame walks these rather than every component.
+  static constexpr size_t kUpdateList = 0;
+  static constexpr size_t kFixedUpdateList = 1;
+  static constexpr size_t kLateUpdateList = 2;
+  std::array<std::vector<Component*>, 3> _hookLists;
+  uint64_t _nextSerial = 1;             // of the next component registered
   std::vector<Component*> _awakeQueue;  // created while a scene was being built
   std::vector<Object*> _pendingDestroy;
   std::vector<Object*> _destroyBatch;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ GameObject::~GameObject() {
   }
 }
 
+void GameObject::SetName(std::string name) {
+  _name = std::move(name);
+  NoteStructureChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) {
     return;
@@ -26,6 +32,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnComponentAdded(Component& component) {
+  NoteStructureChange();
   if (!_scene->IsLive() || !Engine::HasCurrent()) {
     return;
   }
@@ -37,11 +44,13 @@ void GameObject::OnComponentAdded(Component& component) {
 }
 
 void GameObject::OnLeaveRoot() {
+  NoteStructureChange();
   auto& roots = _scene->_roots;
   roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
 
 void GameObject::OnBecomeRoot() {
+  NoteStructureChange();
   _scene->_roots.push_back(this);
 }
 
@@ -52,7 +61,15 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   if (nowActive == wasActive && nowActive == _activeInHierarchy) {
     return;
   }
+  const bool woke = nowActive && !_activeInHierarchy;
   _activeInHierarchy = nowActive;
+  if (woke) {
+    for (const auto& c : _components) {
+      if (c->_engine != nullptr) {
+        c->_engine->Wake(*c);
+      }
+    }
+  }
   const bool hooks = _scene->IsLive() && Engine::HasCurrent() && IsAlive();
   if (hooks && !Engine::Current().IsBuildingScene()) {
     Engine& engine = Engine::Current();
@@ -75,6 +92,7 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
+  NoteStructureChange();
   auto it = std::find_if(_components.begin(), _components.end(),
                          [&](const auto& owned) { return owned.get() == component; });
   if (it != _components.end()) {

@@ -21,7 +21,8 @@ class GameObject : public Object {
   bool IsGameObject() const override { return true; }
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  // Names find objects by path (animations), so a new name is a change of structure.
+  void SetName(std::string name);
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }

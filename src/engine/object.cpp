@@ -2,18 +2,20 @@
 
 #include <vector>
 
+#include "engine/structure_version.hpp"
+
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-  bool alive = false;
-};
+using Slot = detail::ObjectSlot;
 
 struct Registry {
   std::vector<Slot> slots;
   std::vector<uint32_t> freeSlots;
+  ~Registry() {
+    detail::t_slots = nullptr;
+    detail::t_slotCount = 0;
+  }
 };
 
 // Per thread, not per engine: a handle kept past its engine must read as none rather than name an
@@ -25,7 +27,14 @@ Registry& GetRegistry() {
 
 }  // namespace
 
+namespace detail {
+thread_local constinit uint64_t t_structureVersion = 1;
+thread_local constinit const ObjectSlot* t_slots = nullptr;
+thread_local constinit uint32_t t_slotCount = 0;
+}  // namespace detail
+
 Object::Object() {
+  NoteStructureChange();
   Registry& registry = GetRegistry();
   uint32_t index;
   if (!registry.freeSlots.empty()) {
@@ -34,6 +43,8 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(registry.slots.size());
     registry.slots.emplace_back();
+    detail::t_slots = registry.slots.data();
+    detail::t_slotCount = static_cast<uint32_t>(registry.slots.size());
   }
   Slot& slot = registry.slots[index];
   slot.object = this;
@@ -42,6 +53,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+  NoteStructureChange();
   Registry& registry = GetRegistry();
   Slot& slot = registry.slots[_handle.index];
   slot.object = nullptr;
@@ -53,24 +65,10 @@ Object::~Object() {
   registry.freeSlots.push_back(_handle.index);
 }
 
-bool Object::IsAlive() const {
-  return Resolve(_handle) == this;
-}
-
-Object* Object::Resolve(Handle handle) {
-  const Registry& registry = GetRegistry();
-  if (handle.generation == 0 || handle.index >= registry.slots.size()) {
-    return nullptr;
-  }
-  const Slot& slot = registry.slots[handle.index];
-  if (slot.generation != handle.generation || !slot.alive) {
-    return nullptr;
-  }
-  return slot.object;
-}
-
 void Object::MarkDestroyed() {
+  NoteStructureChange();
   GetRegistry().slots[_handle.index].alive = false;
+  _destroyed = true;
 }
 
 }  // namespace engine

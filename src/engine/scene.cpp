@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ Scene::~Scene() {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+  NoteStructureChange();
   auto it = std::find_if(_objects.begin(), _objects.end(),
                          [&](const auto& owned) { return owned.get() == &object; });
   if (it == _objects.end()) {
@@ -26,6 +28,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 }
 
 void Scene::Adopt(Scene& from, GameObject& root) {
+  NoteStructureChange();
   std::vector<GameObject*> subtree;
   std::vector<GameObject*> stack{&root};
   while (!stack.empty()) {

@@ -7,6 +7,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/scene.hpp"
+#include "engine/structure_version.hpp"
 
 namespace engine {
 
@@ -49,6 +50,14 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   _localRotation = QuatFromEuler(degrees);
+  MarkStale();
+}
+
+void Transform::MarkSubtreeStale() {
+  _stale = kAllStale;
+  for (Transform* child : _children) {
+    child->MarkStale();
+  }
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -57,20 +66,55 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, _localScale);
 }
 
+// The kept values are computed exactly as they would be afresh, so keeping them changes no
+// result.
+const glm::mat4& Transform::World() const {
+  if ((_stale & kWorldStale) != 0) {
+    _world = _parent ? _parent->World() * LocalMatrix() : LocalMatrix();
+    _stale &= static_cast<uint8_t>(~kWorldStale);
+  }
+  return _world;
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  return World();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  if ((_stale & kInverseStale) != 0) {
+    _worldInverse = glm::inverse(World());
+    _stale &= static_cast<uint8_t>(~kInverseStale);
+  }
+  return _worldInverse;
 }
 
 glm::vec3 Transform::Position() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
+// A root clears its bits too, though it keeps nothing: marking stops where every bit is set.
 glm::quat Transform::Rotation() const {
-  return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+  if (_parent == nullptr) {
+    _stale &= static_cast<uint8_t>(~kRotationStale);
+    return _localRotation;
+  }
+  if ((_stale & kRotationStale) != 0) {
+    _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);
+    _stale &= static_cast<uint8_t>(~kRotationStale);
+  }
+  return _worldRotation;
 }
 
 glm::vec3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+  if (_parent == nullptr) {
+    _stale &= static_cast<uint8_t>(~kScaleStale);
+    return _localScale;
+  }
+  if ((_stale & kScaleStale) != 0) {
+    _lossyScale = _parent->LossyScale() * _localScale;
+    _stale &= static_cast<uint8_t>(~kScaleStale);
+  }
+  return _lossyScale;
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -79,11 +123,13 @@ glm::vec3 Transform::EulerAngles() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  MarkStale();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   _localRotation =
       _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : glm::normalize(world);
+  MarkStale();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
@@ -91,7 +137,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+  return glm::vec3(World() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -115,6 +161,7 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
   _localRotation = glm::normalize(_localRotation * QuatFromEuler(eulerDegrees));
+  MarkStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -131,6 +178,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner.OnLeaveRoot();
   }
   _parent = parent;
+  MarkStale();
   if (_parent != nullptr) {
     _parent->_children.push_back(this);
     // A child lives in its parent's scene, so it goes when that scene goes.
@@ -146,11 +194,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
     _localScale = worldScale / parentScale;
+    MarkStale();
   }
+  NoteStructureChange();
   _owner.OnHierarchyActiveChanged(wasActive);
 }
 
 void Transform::DetachChild(Transform* child) {
+  NoteStructureChange();
   _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }
 
@@ -183,6 +234,7 @@ void Transform::SetSiblingIndex(int index) {
   if (_parent == nullptr) {
     return;
   }
+  NoteStructureChange();
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace engine {
 
 class GameObject;
 
-// Placement of a scene object relative to its parent. World values are derived on demand.
+// Placement of a scene object relative to its parent. World values are derived on demand and
+// kept until this transform or one above it changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : _owner(owner) {}
@@ -22,9 +24,18 @@ class Transform {
   glm::vec3 LocalPosition() const { return _localPosition; }
   glm::quat LocalRotation() const { return _localRotation; }
   glm::vec3 LocalScale() const { return _localScale; }
-  void SetLocalPosition(const glm::vec3& value) { _localPosition = value; }
-  void SetLocalRotation(const glm::quat& value) { _localRotation = glm::normalize(value); }
-  void SetLocalScale(const glm::vec3& value) { _localScale = value; }
+  void SetLocalPosition(const glm::vec3& value) {
+    _localPosition = value;
+    MarkStale();
+  }
+  void SetLocalRotation(const glm::quat& value) {
+    _localRotation = glm::normalize(value);
+    MarkStale();
+  }
+  void SetLocalScale(const glm::vec3& value) {
+    _localScale = value;
+    MarkStale();
+  }
   // Euler angles in degrees, applied z, then x, then y.
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -43,7 +54,7 @@ class Transform {
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorldMatrix() const;
-  glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  glm::mat4 WorldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -72,6 +83,22 @@ class Transform {
   friend class GameObject;
   friend class Engine;
   void DetachChild(Transform* child);
+  // Forgets the derived world values of this transform and everything below it.
+  void MarkStale() {
+    if (_stale != kAllStale) {
+      MarkSubtreeStale();
+    }
+  }
+  void MarkSubtreeStale();
+  const glm::mat4& World() const;
+
+  // Which derived values need computing again. A transform with every bit set has every bit set
+  // below it too, so marking stops there.
+  static constexpr uint8_t kWorldStale = 1;
+  static constexpr uint8_t kInverseStale = 2;
+  static constexpr uint8_t kRotationStale = 4;
+  static constexpr uint8_t kScaleStale = 8;
+  static constexpr uint8_t kAllStale = 15;
 
   GameObject& _owner;
   Transform* _parent = nullptr;
@@ -79,6 +106,11 @@ class Transform {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable uint8_t _stale = kAllStale;
+  mutable glm::mat4 _world{1.0f};
+  mutable glm::mat4 _worldInverse{1.0f};
+  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _lossyScale{1.0f};
 };
 
 // Euler helpers shared by transforms and tweens (degrees, z then x then y).

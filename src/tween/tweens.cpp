@@ -15,6 +15,8 @@ namespace {
 constexpr Ease kDefaultEase = Ease::OutQuad;
 // Children a record keeps room for: the longest sequence the game builds, with room.
 constexpr size_t kChildRoom = 8;
+// Tweens running at once in a level, with room.
+constexpr size_t kRecordsMadeAhead = 128;
 // And room for a path: the game's vehicles drive through at most three waypoints at 10 samples
 // each.
 constexpr size_t kPathRoom = 4;
@@ -46,7 +48,14 @@ Tweens* Tweens::FromId(uint32_t id) {
 Tweens::Tweens(engine::Engine& engine) : _engine(engine) {
   Managers().push_back(this);
   _id = static_cast<uint32_t>(Managers().size());
-  _active.reserve(64);
+  _active.reserve(kRecordsMadeAhead);
+  // Records for as many tweens as a level runs at once, made now rather than when they start.
+  for (size_t i = 0; i < kRecordsMadeAhead; ++i) {
+    AddRecord();
+  }
+  for (size_t i = kRecordsMadeAhead; i-- > 0;) {
+    _free.push_back(static_cast<uint32_t>(i));  // the first made is the first taken
+  }
   // The engine owns this manager and drops its frame steps only after it, so the step never
   // outlives it.
   engine.AddPhaseHandler(engine::FramePhase::Tweens, [this] { Step(); });
@@ -69,22 +78,27 @@ Tweens::Pass::~Pass() {
   });
 }
 
+uint32_t Tweens::AddRecord() {
+  const auto index = static_cast<uint32_t>(_records.size());
+  _records.emplace_back();
+  _records.back().self = index;
+  // Any record may come back as a sequence or a path: room for a sequence's children and a
+  // path's points, so building one allocates nothing.
+  _records.back().children.reserve(kChildRoom);
+  _records.back().path.Reserve(kPathRoom, kPathResolutionRoom);
+  // Retiring and freeing must not allocate while tweens step.
+  _retired.reserve(_records.size());
+  _free.reserve(_records.size());
+  return index;
+}
+
 uint32_t Tweens::Allocate(Kind kind, bool topLevel) {
   uint32_t index;
   if (!_free.empty()) {
     index = _free.back();
     _free.pop_back();
   } else {
-    index = static_cast<uint32_t>(_records.size());
-    _records.emplace_back();
-    _records.back().self = index;
-    // Any record may come back as a sequence: room for its children, so building one allocates
-    // nothing.
-    _records.back().children.reserve(kChildRoom);
-    _records.back().path.Reserve(kPathRoom, kPathResolutionRoom);
-    // Retiring and freeing must not allocate while tweens step.
-    _retired.reserve(_records.size());
-    _free.reserve(_records.size());
+    index = AddRecord();
   }
   Record& r = _records[index];
   r.inUse = true;

@@ -121,6 +121,8 @@ class Tweens {
   void Step();
 
   uint32_t Allocate(detail::Kind kind, bool topLevel);
+  // A new record at the end, with room for its lists; returns its index.
+  uint32_t AddRecord();
   detail::Record& Make(detail::Kind kind, engine::Transform& target, float duration);
   detail::Record& MakeValue(detail::Kind kind, float duration);
   Tween HandleOf(const detail::Record& record) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -151,6 +153,58 @@ TEST_F(LifecycleTest, FailingHookIsLoggedAndTheFrameGoesOn) {
   engine.Step(0.016f);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
   EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Update"), calls.end());
+}
+
+// The frame passes by what is switched off; switched on again, by enabling it or activating its
+// object, it runs from its place in the creation order: within the same pass when that place is
+// still ahead, from the next frame when the pass has gone by it.
+TEST_F(LifecycleTest, SwitchedOffComponentsRunAgainFromTheirPlaceWhenSwitchedOn) {
+  enum class Way { Enable, Activate };
+  for (const Way way : {Way::Enable, Way::Activate}) {
+    calls.clear();
+    engine::Engine engine;
+    class Switcher : public engine::Component {
+     public:
+      using Component::Component;
+      std::function<void()> onUpdate;
+
+     protected:
+      void Update() override {
+        if (onUpdate) {
+          std::exchange(onUpdate, nullptr)();
+        }
+      }
+    };
+    auto& before = engine.CreateGameObject("before");
+    Recorder* b = before.AddComponent<Recorder>("b");
+    Switcher* switcher = engine.CreateGameObject("switcher").AddComponent<Switcher>();
+    auto& after = engine.CreateGameObject("after");
+    Recorder* a = after.AddComponent<Recorder>("a");
+    auto switchBoth = [&](bool on) {
+      if (way == Way::Enable) {
+        b->SetEnabled(on);
+        a->SetEnabled(on);
+      } else {
+        before.SetActive(on);
+        after.SetActive(on);
+      }
+    };
+    engine.Step(0.016f);
+    switchBoth(false);
+    engine.Step(0.016f);
+    engine.Step(0.016f);
+    calls.clear();
+    switcher->onUpdate = [&] { switchBoth(true); };
+    engine.Step(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.OnEnable", "a.OnEnable", "a.Update",
+                                               "b.LateUpdate", "a.LateUpdate"}))
+        << (way == Way::Enable ? "enabled" : "activated");
+    calls.clear();
+    engine.Step(0.016f);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}))
+        << (way == Way::Enable ? "enabled" : "activated");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/engine.hpp"
@@ -73,6 +77,87 @@ TEST(TransformTest, ChildTakenIntoAnotherScenesParentGoesWithThatScene) {
   engine.Step(0.016f);
   EXPECT_TRUE(guestRef) << "it moved with its parent out of the unloaded scene";
   EXPECT_EQ(keeper.GetTransform().ChildCount(), 1);
+}
+
+// Values a transform keeps from one read to the next are exactly those a fresh hierarchy of the
+// same placements gives, after any change anywhere above it.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+  struct Change {
+    const char* name;
+    std::function<void(engine::Transform&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"SetLocalPosition",
+       [](engine::Transform& t) {
+         t.SetLocalPosition({3, -1, 2});
+       }},
+      {"SetLocalRotation",
+       [](engine::Transform& t) {
+         t.SetLocalRotation(engine::QuatFromEuler({10, 20, 30}));
+       }},
+      {"SetLocalScale",
+       [](engine::Transform& t) {
+         t.SetLocalScale({1, 2, 3});
+       }},
+      {"SetLocalEulerAngles",
+       [](engine::Transform& t) {
+         t.SetLocalEulerAngles({0, 45, 0});
+       }},
+      {"SetPosition",
+       [](engine::Transform& t) {
+         t.SetPosition({-5, 4, 1});
+       }},
+      {"SetRotation",
+       [](engine::Transform& t) {
+         t.SetRotation(engine::QuatFromEuler({80, 0, 10}));
+       }},
+      {"SetEulerAngles",
+       [](engine::Transform& t) {
+         t.SetEulerAngles({0, 0, 60});
+       }},
+      {"Rotate",
+       [](engine::Transform& t) {
+         t.Rotate({15, 0, 0});
+       }},
+      {"LookAt",
+       [](engine::Transform& t) {
+         t.LookAt({4, 5, 6});
+       }},
+      {"SetParent", [](engine::Transform& t) { t.SetParent(nullptr, false); }},
+  };
+  auto place = [](engine::Transform& t, float k) {
+    t.SetLocalPosition({k, 2 * k, -k});
+    t.SetLocalEulerAngles({5 * k, 10 * k, 15 * k});
+    t.SetLocalScale(glm::vec3(1.0f + 0.1f * k));
+  };
+  auto read = [](const engine::Transform& t) {
+    return std::make_tuple(t.Position(), t.Rotation(), t.LossyScale(), t.LocalToWorldMatrix(),
+                           t.WorldToLocalMatrix());
+  };
+  for (const Change& change : changes) {
+    for (int changed = 0; changed < 3; ++changed) {
+      engine::Engine engine;
+      // Two chains root - middle - leaf; the first one's leaf is read before the change.
+      std::vector<engine::Transform*> kept;
+      std::vector<engine::Transform*> fresh;
+      for (auto* chain : {&kept, &fresh}) {
+        engine::Transform* parent = &engine.CreateGameObject("top").GetTransform();
+        chain->push_back(parent);
+        for (int i = 1; i < 3; ++i) {
+          parent = &engine.CreateGameObject("below", parent).GetTransform();
+          chain->push_back(parent);
+        }
+        for (int i = 0; i < 3; ++i) {
+          place(*(*chain)[static_cast<size_t>(i)], static_cast<float>(i + 1));
+        }
+      }
+      read(*kept[2]);
+      read(*kept[1]);
+      change.apply(*kept[static_cast<size_t>(changed)]);
+      change.apply(*fresh[static_cast<size_t>(changed)]);
+      EXPECT_TRUE(read(*kept[2]) == read(*fresh[2])) << change.name << " of level " << changed;
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "app/balance/balance_run.hpp"
 #include "app/balance/balance_tables.hpp"
 #include "app/balance/report_script.hpp"
+#include "app/balance/steady_network_state.hpp"
 #include "app/lib/asset_paths.hpp"
+#include "plugins/plugin_slot.hpp"
 
 namespace app::balance {
 
@@ -40,7 +42,10 @@ std::exception_ptr PlayAll(const std::vector<PlannedRun>& plan, const RunSetting
   std::atomic<size_t> next{0};
   std::atomic<int64_t> done{0};
   std::atomic<bool> stop{false};
+  const plugins::NetworkReachability network =
+      plugins::INetworkState::MakeFallback()->InternetReachability();
   auto work = [&] {
+    const plugins::ScopedPlugin<SteadyNetworkState> steadyNetwork(network);
     for (size_t i = next++; i < plan.size() && !stop; i = next++) {
       try {
         results[i] = PlayOneLevel(plan[i], settings);

@@ -45,6 +45,9 @@ void EventStream::OnAwaitPlayerDecision(Game::CaseData& data) {
 }
 
 void EventStream::OnPlayerDecision(bool allow) {
+  if (_out == nullptr) {
+    return;
+  }
   Write(JsonLine()
             .Add("frame", engine::Time::FrameCount())
             .Add("event", "PlayerDecision")
@@ -53,6 +56,9 @@ void EventStream::OnPlayerDecision(bool allow) {
 }
 
 void EventStream::OnPlayerAnswerResult(bool isSuccess, int32_t points) {
+  if (_out == nullptr) {
+    return;
+  }
   Write(JsonLine()
             .Add("frame", engine::Time::FrameCount())
             .Add("event", "PlayerAnswerResult")
@@ -62,10 +68,16 @@ void EventStream::OnPlayerAnswerResult(bool isSuccess, int32_t points) {
 }
 
 void EventStream::OnSceneRestarted() {
+  if (_out == nullptr) {
+    return;
+  }
   Write(JsonLine().Add("frame", engine::Time::FrameCount()).Add("event", "SceneRestarted").Text());
 }
 
 void EventStream::WriteLevel(const char* event, const Game::LevelData& data) {
+  if (_out == nullptr) {
+    return;
+  }
   Write(JsonLine()
             .Add("frame", engine::Time::FrameCount())
             .Add("event", event)
@@ -85,6 +97,10 @@ void EventStream::WriteLevel(const char* event, const Game::LevelData& data) {
 }
 
 void EventStream::WriteCase(const char* event, const Game::CaseData& data) {
+  // Quiet, nothing reads the lines: none is built, so a quiet run allocates nothing per case.
+  if (_out == nullptr) {
+    return;
+  }
   Write(JsonLine()
             .Add("frame", engine::Time::FrameCount())
             .Add("event", event)

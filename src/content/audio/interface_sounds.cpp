@@ -88,7 +88,10 @@ std::shared_ptr<const engine::AudioClip> MakeCoin() {
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> MakeInterfaceSounds() {
-  return {MakeClick(), MakeUnavailable(), nullptr, MakeCoin()};
+  // The same every time and never changed: made once, shared by every engine of the process.
+  static const std::vector<std::shared_ptr<const engine::AudioClip>> sounds{
+      MakeClick(), MakeUnavailable(), nullptr, MakeCoin()};
+  return sounds;
 }
 
 }  // namespace content

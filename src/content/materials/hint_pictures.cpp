@@ -1,7 +1,9 @@
 #include "content/materials/hint_pictures.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "content/models/model_loader.hpp"
 #include "engine/render/material.hpp"
@@ -50,7 +52,7 @@ std::shared_ptr<engine::Texture> HintPictures::Find(const std::string& name) {
   if (!model) {
     return nullptr;
   }
-  _pictures.emplace_back(name, Draw(*model, name));
+  _pictures.emplace_back(name, Shared(*model, name));
   return _pictures.back().second;
 }
 
@@ -58,17 +60,69 @@ void HintPictures::FillLookup(AssetLookup& lookup) {
   lookup.texture = [this](const std::string& name) { return Find(name); };
 }
 
-std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& model,
-                                                    const std::string& name) {
-  auto picture = std::make_shared<engine::Texture>(name, kSize, kSize);
-  picture->Fill(glm::vec4(0.0f));
+namespace {
+
+// Everything a picture is drawn from, copied out of the model: two models with equal sketches
+// give equal pictures.
+struct Sketch {
+  std::string name;
+  bool hasMesh = false;
+  glm::vec3 low{0.0f};
+  glm::vec3 size{0.0f};
+  std::vector<glm::vec3> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<engine::SubMesh> subMeshes;
+  std::vector<glm::vec4> colors;  // one a sub-mesh
+};
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Bit for bit, so an equal sketch can never draw differently.
+bool operator==(const Sketch& a, const Sketch& b) {
+  return a.name == b.name && a.hasMesh == b.hasMesh &&
+         std::memcmp(&a.low, &b.low, sizeof a.low) == 0 &&
+         std::memcmp(&a.size, &b.size, sizeof a.size) == 0 && SameBytes(a.vertices, b.vertices) &&
+         SameBytes(a.indices, b.indices) && SameBytes(a.subMeshes, b.subMeshes) &&
+         SameBytes(a.colors, b.colors);
+}
+
+Sketch SketchOf(const Game::BoxItemView& model, const std::string& name) {
+  Sketch sketch;
+  sketch.name = name;
   const engine::MeshRenderer* renderer = model.MeshRenderer();
   if (renderer == nullptr || renderer->GetMesh() == nullptr) {
-    return picture;
+    return sketch;
   }
   const engine::Mesh& mesh = *renderer->GetMesh();
-  const glm::vec3 low = mesh.LocalBounds().Min();
-  const glm::vec3 size = mesh.LocalBounds().Size();
+  sketch.hasMesh = true;
+  sketch.low = mesh.LocalBounds().Min();
+  sketch.size = mesh.LocalBounds().Size();
+  sketch.vertices = mesh.Vertices();
+  sketch.indices = mesh.Indices();
+  sketch.subMeshes = mesh.SubMeshes();
+  for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+    const auto& material = renderer->SharedMaterial(std::min(slot, renderer->MaterialCount() - 1));
+    glm::vec4 color = material ? material->Color() : glm::vec4(1.0f);
+    color.a = 1.0f;
+    sketch.colors.push_back(color);
+  }
+  return sketch;
+}
+
+std::shared_ptr<engine::Texture> DrawSketch(const Sketch& sketch) {
+  auto picture =
+      std::make_shared<engine::Texture>(sketch.name, HintPictures::kSize, HintPictures::kSize);
+  constexpr int kSize = HintPictures::kSize;
+  picture->Fill(glm::vec4(0.0f));
+  if (!sketch.hasMesh) {
+    return picture;
+  }
+  const glm::vec3 low = sketch.low;
+  const glm::vec3 size = sketch.size;
   const View view = ViewAcross(size);
   const float span = std::max(size[view.u], size[view.v]);
   if (span <= 0.0f) {
@@ -82,13 +136,11 @@ std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& mod
     return glm::vec2((p[view.u] - low[view.u]) * scale, (p[view.v] - low[view.v]) * scale) + offset;
   };
   std::vector<float> depth(kSize * kSize, -std::numeric_limits<float>::max());
-  const auto& vertices = mesh.Vertices();
-  const auto& indices = mesh.Indices();
-  for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
-    const engine::SubMesh& sub = mesh.SubMeshes()[static_cast<size_t>(slot)];
-    const auto& material = renderer->SharedMaterial(std::min(slot, renderer->MaterialCount() - 1));
-    glm::vec4 color = material ? material->Color() : glm::vec4(1.0f);
-    color.a = 1.0f;
+  const auto& vertices = sketch.vertices;
+  const auto& indices = sketch.indices;
+  for (size_t slot = 0; slot < sketch.subMeshes.size(); ++slot) {
+    const engine::SubMesh& sub = sketch.subMeshes[slot];
+    const glm::vec4 color = sketch.colors[slot];
     for (uint32_t i = sub.indexStart; i + 2 < sub.indexStart + sub.indexCount; i += 3) {
       const glm::vec3& a3 = vertices[indices[i]];
       const glm::vec3& b3 = vertices[indices[i + 1]];
@@ -122,6 +174,34 @@ std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& mod
       }
     }
   }
+  return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& model,
+                                                    const std::string& name) {
+  return DrawSketch(SketchOf(model, name));
+}
+
+std::shared_ptr<engine::Texture> HintPictures::Shared(const Game::BoxItemView& model,
+                                                      const std::string& name) {
+  struct Drawn {
+    Sketch sketch;
+    std::shared_ptr<engine::Texture> picture;
+  };
+  // Every engine of the process (balancing runs on many threads) draws from the same models.
+  static std::mutex mutex;
+  static std::vector<Drawn> drawn;
+  Sketch sketch = SketchOf(model, name);
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const Drawn& known : drawn) {
+    if (known.sketch == sketch) {
+      return known.picture;
+    }
+  }
+  auto picture = DrawSketch(sketch);
+  drawn.push_back(Drawn{std::move(sketch), picture});
   return picture;
 }
 

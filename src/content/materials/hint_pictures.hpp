@@ -34,6 +34,11 @@ class HintPictures {
 
   static std::shared_ptr<engine::Texture> Draw(const Game::BoxItemView& model,
                                                const std::string& name);
+  // Draw's picture, drawn once for the process: a model whose mesh and colours equal those of
+  // one drawn before (in this engine or another, on any thread) gets that one's picture, which
+  // nothing changes.
+  static std::shared_ptr<engine::Texture> Shared(const Game::BoxItemView& model,
+                                                 const std::string& name);
 
  private:
   const ModelLoader& _models;

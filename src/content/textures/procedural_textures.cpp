@@ -21,9 +21,7 @@ std::shared_ptr<engine::Texture> Make(const char* name, int width, int height, S
   return texture;
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture> ProceduralTextures::Belt() {
+std::shared_ptr<engine::Texture> DrawBelt() {
   return Make("belt", 32, 64, [](float u, float v) {
     // Four ribs per tile, a little lighter at their crest; darker edges where the belt bends.
     const float rib = std::pow(std::abs(std::sin(v * 4.0f * kPi)), 6.0f);
@@ -33,7 +31,7 @@ std::shared_ptr<engine::Texture> ProceduralTextures::Belt() {
   });
 }
 
-std::shared_ptr<engine::Texture> ProceduralTextures::XRayBands() {
+std::shared_ptr<engine::Texture> DrawXRayBands() {
   return Make("xray_bands", 4, 64, [](float, float v) {
     const float band = 0.5f + 0.5f * std::sin(v * 8.0f * kPi);
     const float level = 0.55f + 0.45f * band;
@@ -41,7 +39,7 @@ std::shared_ptr<engine::Texture> ProceduralTextures::XRayBands() {
   });
 }
 
-std::shared_ptr<engine::Texture> ProceduralTextures::XRayScan() {
+std::shared_ptr<engine::Texture> DrawXRayScan() {
   return Make("xray_scan", 4, 64, [](float, float v) {
     const float d = std::abs(v - 0.5f);
     const float glow = std::exp(-d * d * 600.0f);
@@ -49,7 +47,7 @@ std::shared_ptr<engine::Texture> ProceduralTextures::XRayScan() {
   });
 }
 
-std::shared_ptr<engine::Texture> ProceduralTextures::DenyHatch() {
+std::shared_ptr<engine::Texture> DrawDenyHatch() {
   auto texture = Make("deny_hatch", 32, 32, [](float u, float v) {
     const float s = std::fmod(u + v, 0.25f) / 0.25f;
     const bool stripe = s < 0.5f;
@@ -59,7 +57,7 @@ std::shared_ptr<engine::Texture> ProceduralTextures::DenyHatch() {
   return texture;
 }
 
-std::shared_ptr<engine::Texture> ProceduralTextures::FloorTiles() {
+std::shared_ptr<engine::Texture> DrawFloorTiles() {
   return Make("floor_tiles", 64, 64, [](float u, float v) {
     const bool grout = u < 0.04f || v < 0.04f;
     // Two tones in a checker keep the floor from looking flat.
@@ -72,11 +70,43 @@ std::shared_ptr<engine::Texture> ProceduralTextures::FloorTiles() {
   });
 }
 
-std::shared_ptr<engine::Texture> ProceduralTextures::WarningStripes() {
+std::shared_ptr<engine::Texture> DrawWarningStripes() {
   return Make("warning_stripes", 32, 32, [](float u, float v) {
     const bool yellow = std::fmod(u + v, 0.5f) < 0.25f;
     return yellow ? glm::vec4(0.98f, 0.78f, 0.16f, 1.0f) : glm::vec4(0.12f, 0.11f, 0.1f, 1.0f);
   });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> ProceduralTextures::Belt() {
+  static const std::shared_ptr<engine::Texture> texture = DrawBelt();
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> ProceduralTextures::XRayBands() {
+  static const std::shared_ptr<engine::Texture> texture = DrawXRayBands();
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> ProceduralTextures::XRayScan() {
+  static const std::shared_ptr<engine::Texture> texture = DrawXRayScan();
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> ProceduralTextures::DenyHatch() {
+  static const std::shared_ptr<engine::Texture> texture = DrawDenyHatch();
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> ProceduralTextures::FloorTiles() {
+  static const std::shared_ptr<engine::Texture> texture = DrawFloorTiles();
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> ProceduralTextures::WarningStripes() {
+  static const std::shared_ptr<engine::Texture> texture = DrawWarningStripes();
+  return texture;
 }
 
 std::shared_ptr<engine::Texture> ProceduralTextures::ByName(std::string_view name) {

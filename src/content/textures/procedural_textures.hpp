@@ -7,7 +7,8 @@
 
 namespace content {
 
-// Textures made in code, so the look needs no picture files. Each call makes a new texture.
+// Textures made in code, so the look needs no picture files. Each is made on first use and then
+// shared by every engine of the process (threads included), so nothing may change one.
 class ProceduralTextures {
  public:
   // Rubber belt with ribs across it, repeating along v (the direction of travel).

@@ -23,7 +23,15 @@ Transform* FindPath(Transform& root, std::string_view path) {
 void AnimationClip::AddCurve(TransformCurve curve) {
   std::stable_sort(curve.keys.begin(), curve.keys.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::vector<glm::quat> rotations;
+  if (curve.property == TransformProperty::LocalRotation) {
+    rotations.reserve(curve.keys.size());
+    for (const TransformKeyframe& key : curve.keys) {
+      rotations.push_back(QuatFromEuler(key.value));
+    }
+  }
   _curves.push_back(std::move(curve));
+  _keyRotations.push_back(std::move(rotations));
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -81,10 +89,35 @@ glm::quat AnimationClip::EvaluateRotation(const TransformCurve& curve, float tim
   return b == nullptr ? qa : glm::slerp(qa, QuatFromEuler(b->value), f);
 }
 
+glm::quat AnimationClip::KeptRotation(size_t curve, float time) const {
+  const std::vector<TransformKeyframe>& keys = _curves[curve].keys;
+  const std::vector<glm::quat>& rotations = _keyRotations[curve];
+  const TransformKeyframe* a;
+  const TransformKeyframe* b;
+  float f;
+  Around(keys, time, a, b, f);
+  const glm::quat qa = rotations[static_cast<size_t>(a - keys.data())];
+  return b == nullptr ? qa : glm::slerp(qa, rotations[static_cast<size_t>(b - keys.data())], f);
+}
+
 void AnimationClip::Sample(GameObject& root, float time) const {
-  time = std::clamp(time, 0.0f, _length);
+  std::vector<Transform*> targets;
+  FindTargets(root, targets);
+  Pose(targets, time);
+}
+
+void AnimationClip::FindTargets(GameObject& root, std::vector<Transform*>& targets) const {
+  targets.clear();
   for (const TransformCurve& curve : _curves) {
-    Transform* target = FindPath(root.GetTransform(), curve.path);
+    targets.push_back(FindPath(root.GetTransform(), curve.path));
+  }
+}
+
+void AnimationClip::Pose(const std::vector<Transform*>& targets, float time) const {
+  time = std::clamp(time, 0.0f, _length);
+  for (size_t i = 0; i < _curves.size(); ++i) {
+    const TransformCurve& curve = _curves[i];
+    Transform* target = targets[i];
     if (target == nullptr || curve.keys.empty()) {
       continue;
     }
@@ -93,7 +126,7 @@ void AnimationClip::Sample(GameObject& root, float time) const {
         target->SetLocalPosition(Evaluate(curve, time));
         break;
       case TransformProperty::LocalRotation:
-        target->SetLocalRotation(EvaluateRotation(curve, time));
+        target->SetLocalRotation(KeptRotation(i, time));
         break;
       case TransformProperty::LocalScale:
         target->SetLocalScale(Evaluate(curve, time));

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class TransformProperty : uint8_t {
   LocalPosition,
@@ -58,6 +59,11 @@ class AnimationClip {
   // Poses the hierarchy below root as it is at time (clamped to the clip); transforms that the
   // paths do not find are skipped.
   void Sample(GameObject& root, float time) const;
+  // The same in two steps, for a player that keeps the targets while the structure stays
+  // (StructureVersion): each curve's transform below root, or nullptr where the path finds
+  // none; then the pose of those targets.
+  void FindTargets(GameObject& root, std::vector<Transform*>& targets) const;
+  void Pose(const std::vector<Transform*>& targets, float time) const;
 
   // Linear between keys, held before the first and after the last.
   static glm::vec3 Evaluate(const TransformCurve& curve, float time);
@@ -68,7 +74,12 @@ class AnimationClip {
   std::string _name;
   float _length;
   bool _loop;
+  // Rotation keys as rotations, one list a curve (empty for other properties): what
+  // EvaluateRotation would make from the keys' angles, made once.
+  glm::quat KeptRotation(size_t curve, float time) const;
+
   std::vector<TransformCurve> _curves;
+  std::vector<std::vector<glm::quat>> _keyRotations;
   std::vector<AnimationEvent> _events;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.hpp"
+#include "engine/structure_version.hpp"
 #include "engine/time.hpp"
 
 namespace engine {
@@ -24,8 +25,17 @@ int32_t Animator::StringToHash(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
+  _targetsClip = nullptr;
   _triggers.clear();
   _triggers.reserve(8);
+  // Room for the targets of the clip with the most curves, so entering a state allocates nothing.
+  size_t curves = 0;
+  if (_controller) {
+    for (const AnimatorState& state : _controller->States()) {
+      curves = std::max(curves, state.clip ? state.clip->Curves().size() : size_t{0});
+    }
+  }
+  _targets.reserve(curves);
   Enter(_controller ? _controller->DefaultState() : -1);
 }
 
@@ -156,9 +166,18 @@ void Animator::Pose() {
     return;
   }
   const AnimatorState& state = _controller->States()[static_cast<size_t>(_state)];
-  if (state.clip) {
-    state.clip->Sample(GetGameObject(), _time);
+  if (!state.clip) {
+    return;
   }
+  // Finding each curve's transform by its path every frame costs more than the pose.
+  const uint64_t version = StructureVersion();
+  if (_targetsClip != state.clip.get() || _targetsVersion != version ||
+      _targets.size() != state.clip->Curves().size()) {
+    state.clip->FindTargets(GetGameObject(), _targets);
+    _targetsClip = state.clip.get();
+    _targetsVersion = version;
+  }
+  state.clip->Pose(_targets, _time);
 }
 
 Component* Animator::CloneInto(GameObject& target) const {

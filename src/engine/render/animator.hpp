@@ -68,6 +68,10 @@ class Animator : public Component {
   float _speed = 1.0f;
   int _state = -1;
   float _time = 0.0f;
+  // The transforms the last posed clip moves, found at a structure version.
+  const AnimationClip* _targetsClip = nullptr;
+  uint64_t _targetsVersion = 0;
+  std::vector<Transform*> _targets;
   bool _fresh = false;  // entered and not yet advanced: events at the clip's start are due
 };
 

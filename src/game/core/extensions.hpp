@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/routine.hpp"
+#include "engine/structure_version.hpp"
 
 namespace uikit {
 class Label;
@@ -81,11 +82,23 @@ class Extensions {
   }
 
   // Every component of type T in every loaded scene, switched-off objects included: scenes by
-  // index, roots in the scene's order, each root's hierarchy depth first.
+  // index, roots in the scene's order, each root's hierarchy depth first. The last search's answer
+  // stands while the thread's scenes keep their structure (the autoplayer asks every frame while it
+  // waits for a window's button).
   template <class T>
   static std::vector<T*> FindObjectsOfTypeAll() {
-    std::vector<T*> found;
+    struct Last {
+      const engine::Engine* engine = nullptr;
+      uint64_t version = 0;
+      std::vector<T*> found;
+    };
+    static thread_local Last last;
     engine::Engine& engine = engine::Engine::Current();
+    const uint64_t version = engine::StructureVersion();
+    if (last.engine == &engine && last.version == version) {
+      return last.found;
+    }
+    std::vector<T*> found;
     for (int i = 0; i < engine.SceneCount(); ++i) {
       engine::Scene& scene = engine.GetSceneAt(i);
       if (!scene.IsLoaded()) {
@@ -97,6 +110,9 @@ class Extensions {
         }
       }
     }
+    last.engine = &engine;
+    last.version = version;
+    last.found = found;
     return found;
   }
   // The first of those, or none, found without collecting them.

@@ -1,14 +1,24 @@
 #include "platform/gl/gl_mesh_cache.hpp"
 
+#include <algorithm>
+
 #include "platform/gl/gl_api.hpp"
 
 namespace gl {
 namespace {
 constexpr int kFloatsPerVertex = 8;  // position, normal, texture coordinates
+// Meshes of the game's scene and models, with room; vertices of the largest of them.
+constexpr size_t kMeshRoom = 512;
+constexpr size_t kVertexRoom = 4096;
+}  // namespace
+
+GlMeshCache::GlMeshCache() {
+  _entries.reserve(kMeshRoom);
+  _scratch.reserve(kVertexRoom * kFloatsPerVertex);
 }
 
 GlMeshCache::~GlMeshCache() {
-  for (auto& [mesh, entry] : _entries) {
+  for (Entry& entry : _entries) {
     Free(entry);
   }
 }
@@ -17,8 +27,15 @@ const GlMeshCache::Buffers* GlMeshCache::Get(const std::shared_ptr<engine::Mesh>
   if (!mesh || mesh->Indices().empty()) {
     return nullptr;
   }
-  auto [it, added] = _entries.try_emplace(mesh.get());
-  Entry& entry = it->second;
+  const engine::Mesh* key = mesh.get();
+  auto it = std::lower_bound(_entries.begin(), _entries.end(), key,
+                             [](const Entry& e, const engine::Mesh* k) { return e.key < k; });
+  const bool added = it == _entries.end() || it->key != key;
+  if (added) {
+    it = _entries.insert(it, Entry{});
+    it->key = key;
+  }
+  Entry& entry = *it;
   // A dead owner means the address was reused by a new mesh.
   if (added || entry.owner.expired() || entry.version != mesh->Version()) {
     entry.owner = mesh;
@@ -73,14 +90,13 @@ void GlMeshCache::Upload(const engine::Mesh& mesh, Entry& entry) {
 }
 
 void GlMeshCache::Sweep() {
-  for (auto it = _entries.begin(); it != _entries.end();) {
-    if (it->second.owner.expired()) {
-      Free(it->second);
-      it = _entries.erase(it);
-    } else {
-      ++it;
+  std::erase_if(_entries, [](Entry& entry) {
+    if (!entry.owner.expired()) {
+      return false;
     }
-  }
+    Free(entry);
+    return true;
+  });
 }
 
 void GlMeshCache::Free(Entry& entry) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/mesh.hpp"
@@ -19,18 +18,20 @@ class GlMeshCache {
     unsigned indexBuffer = 0;
   };
 
-  GlMeshCache() = default;
+  GlMeshCache();
   ~GlMeshCache();
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // The mesh's buffers, uploaded if needed; nullptr for a mesh without triangles.
+  // The mesh's buffers, uploaded if needed; nullptr for a mesh without triangles. Valid until
+  // the next call.
   const Buffers* Get(const std::shared_ptr<engine::Mesh>& mesh);
   void Sweep();
   size_t Count() const { return _entries.size(); }
 
  private:
   struct Entry {
+    const engine::Mesh* key = nullptr;
     std::weak_ptr<engine::Mesh> owner;
     uint64_t version = 0;
     Buffers buffers;
@@ -38,7 +39,9 @@ class GlMeshCache {
   void Upload(const engine::Mesh& mesh, Entry& entry);
   static void Free(Entry& entry);
 
-  std::unordered_map<const engine::Mesh*, Entry> _entries;
+  // Sorted by key, with room made up front: a mesh seen for the first time mid-level (a vehicle
+  // driving into view) allocates nothing.
+  std::vector<Entry> _entries;
   std::vector<float> _scratch;
 };
 

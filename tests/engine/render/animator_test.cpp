@@ -135,4 +135,24 @@ TEST_F(AnimatorTest, ClonesPlayTheirOwnHierarchy) {
   EXPECT_EQ(bed->GetTransform().LocalPosition().y, 0.0f);
 }
 
+// The transforms a clip moves are found by their paths again after any change of names or
+// parents between two frames.
+TEST_F(AnimatorTest, PosesWhatThePathNamesAfterRenamesAndMoves) {
+  animator->SetTrigger("startUp");
+  animator->Advance(0.25f);
+  EXPECT_NEAR(bed->GetTransform().LocalPosition().y, 0.5f, 1e-5);
+  bed->SetName("OldBed");
+  auto& newBed = engine.CreateGameObject("Bed");
+  animator->Advance(0.25f);
+  EXPECT_NEAR(bed->GetTransform().LocalPosition().y, 0.5f, 1e-5) << "renamed: no longer moved";
+  EXPECT_EQ(newBed.GetTransform().LocalPosition().y, 0.0f) << "not below the truck yet";
+  newBed.GetTransform().SetParent(&truck->GetTransform(), false);
+  animator->Advance(0.25f);
+  EXPECT_NEAR(newBed.GetTransform().LocalPosition().y, 1.5f, 1e-5);
+  engine.Destroy(&newBed);
+  bed->SetName("Bed");
+  animator->Advance(0.1f);
+  EXPECT_NEAR(bed->GetTransform().LocalPosition().y, 1.7f, 1e-5);
+}
+
 }  // namespace

@@ -174,4 +174,33 @@ TEST_F(ExtensionsSceneTest, LookAt2DTurnsTheEyeTowardsTheTarget) {
   EXPECT_NEAR(eye.y, 1.0f, 1e-4f);
 }
 
+// A search answers what a walk of the scenes would find now, whatever changed since the last.
+TEST_F(ExtensionsSceneTest, FindObjectsOfTypeAllFollowsEveryChangeBetweenSearches) {
+  using Found = std::vector<uikit::Label*>;
+  auto find = [] { return Extensions::FindObjectsOfTypeAll<uikit::Label>(); };
+  auto& box = engine.CreateGameObject("Box");
+  auto& lid = engine.CreateGameObject("Lid", &box.GetTransform());
+  uikit::Label* inLid = lid.AddComponent<uikit::Label>();
+  auto& off = engine.CreateGameObject("Off");
+  off.SetActive(false);
+  uikit::Label* inOff = off.AddComponent<uikit::Label>();
+  EXPECT_EQ(find(), (Found{label, inLid, inOff}));
+  EXPECT_EQ(find(), (Found{label, inLid, inOff})) << "nothing changed";
+  uikit::Label* second = box.AddComponent<uikit::Label>();
+  EXPECT_EQ(find(), (Found{label, second, inLid, inOff})) << "added";
+  lid.GetTransform().SetParent(&off.GetTransform());
+  EXPECT_EQ(find(), (Found{label, second, inOff, inLid})) << "moved under another parent";
+  engine.Destroy(second);
+  EXPECT_EQ(find(), (Found{label, inOff, inLid})) << "destroyed";
+  auto& extra = engine.CreateGameObject("Extra", &off.GetTransform());
+  uikit::Label* inExtra = extra.AddComponent<uikit::Label>();
+  EXPECT_EQ(find(), (Found{label, inOff, inLid, inExtra})) << "made";
+  extra.GetTransform().SetSiblingIndex(0);
+  EXPECT_EQ(find(), (Found{label, inOff, inExtra, inLid})) << "reordered";
+  engine.Step(0.016f);
+  EXPECT_EQ(find(), (Found{label, inOff, inExtra, inLid})) << "after the frame";
+  engine.Destroy(&off);
+  EXPECT_EQ(find(), (Found{label})) << "a parent destroyed";
+}
+
 }  // namespace
