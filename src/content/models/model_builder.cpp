@@ -1,5 +1,8 @@
 #include "content/models/model_builder.hpp"
 
+#include <cstring>
+#include <mutex>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_combiner.hpp"
@@ -33,6 +36,28 @@ glm::mat4 Placement(const SolidPart& part) {
          glm::mat4_cast(engine::QuatFromEuler(part.rotation));
 }
 
+// The material slot of part i: one a colour and metalness, numbered as they first come.
+int SlotOf(const ModelDescription& model, size_t i) {
+  const SolidPart& part = model.parts[i];
+  int slots = 0;
+  for (size_t j = 0; j < i; ++j) {
+    const SolidPart& earlier = model.parts[j];
+    bool seen = false;
+    for (size_t k = 0; k < j; ++k) {
+      seen = seen ||
+             (model.parts[k].color == earlier.color && model.parts[k].metallic == earlier.metallic);
+    }
+    if (seen) {
+      continue;
+    }
+    if (earlier.color == part.color && earlier.metallic == part.metallic) {
+      return slots;
+    }
+    ++slots;
+  }
+  return slots;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Material> ModelMaterials::Get(const glm::vec4& color, float metallic) {
@@ -49,8 +74,9 @@ std::shared_ptr<engine::Material> ModelMaterials::Get(const glm::vec4& color, fl
   return material;
 }
 
-engine::GameObject& ModelBuilder::BuildBody(const std::string& templatePath,
-                                            const ModelDescription& model, bool centre) {
+namespace {
+
+std::shared_ptr<engine::Mesh> CombineSolids(const ModelDescription& model, bool centre) {
   std::vector<std::shared_ptr<engine::Mesh>> solids;
   engine::Bounds bounds;
   for (size_t i = 0; i < model.parts.size(); ++i) {
@@ -65,33 +91,56 @@ engine::GameObject& ModelBuilder::BuildBody(const std::string& templatePath,
   }
   const glm::mat4 shift =
       glm::translate(glm::mat4(1.0f), centre ? -bounds.Center() : glm::vec3(0.0f));
-
-  struct Slot {
-    glm::vec4 color;
-    float metallic;
-  };
-  std::vector<Slot> slots;
-  std::vector<std::shared_ptr<engine::Material>> materials;
   engine::MeshCombiner combiner;
   for (size_t i = 0; i < model.parts.size(); ++i) {
-    const SolidPart& part = model.parts[i];
-    int slot = -1;
-    for (size_t s = 0; s < slots.size(); ++s) {
-      if (slots[s].color == part.color && slots[s].metallic == part.metallic) {
-        slot = static_cast<int>(s);
-      }
-    }
-    if (slot < 0) {
-      slot = static_cast<int>(slots.size());
-      slots.push_back({part.color, part.metallic});
-      materials.push_back(_materials.Get(part.color, part.metallic));
-    }
-    combiner.Append(*solids[i], shift * Placement(part), slot);
+    combiner.Append(*solids[i], shift * Placement(model.parts[i]), SlotOf(model, i));
   }
+  return combiner.Build(model.name);
+}
 
+// Every part's fields are 4-byte values, so a part has no padding and compares as bytes.
+static_assert(sizeof(SolidPart) == 72);
+
+bool SameParts(const std::vector<SolidPart>& a, const std::vector<SolidPart>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SolidPart)) == 0);
+}
+
+// A model's mesh is made once for the process: the mesh of equal parts (bit for bit) under the
+// same name is the same, and nothing changes a model's mesh once made, so engines on every
+// thread share it.
+std::shared_ptr<engine::Mesh> SharedMesh(const ModelDescription& model, bool centre) {
+  struct Made {
+    std::string name;
+    bool centre;
+    std::vector<SolidPart> parts;
+    std::shared_ptr<engine::Mesh> mesh;
+  };
+  static std::mutex mutex;
+  static std::vector<Made> made;
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const Made& m : made) {
+    if (m.centre == centre && m.name == model.name && SameParts(m.parts, model.parts)) {
+      return m.mesh;
+    }
+  }
+  made.push_back(Made{model.name, centre, model.parts, CombineSolids(model, centre)});
+  return made.back().mesh;
+}
+
+}  // namespace
+
+engine::GameObject& ModelBuilder::BuildBody(const std::string& templatePath,
+                                            const ModelDescription& model, bool centre) {
+  std::vector<std::shared_ptr<engine::Material>> materials;
+  for (size_t i = 0; i < model.parts.size(); ++i) {
+    if (SlotOf(model, i) == static_cast<int>(materials.size())) {
+      materials.push_back(_materials.Get(model.parts[i].color, model.parts[i].metallic));
+    }
+  }
   engine::GameObject& root = _store.Create(templatePath, model.name);
   auto* renderer = root.AddComponent<engine::MeshRenderer>();
-  renderer->SetMesh(combiner.Build(model.name));
+  renderer->SetMesh(SharedMesh(model, centre));
   renderer->SetSharedMaterials(materials);
   return root;
 }
