@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/scene/settings_panel_builder.hpp"
+#include "content/scene/ui_elements.hpp"
 #include "engine/engine.hpp"
 #include "game/services/ads/ad_button_controller.hpp"
 #include "uikit/label.hpp"

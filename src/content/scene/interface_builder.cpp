@@ -2,6 +2,7 @@
 
 #include "content/scene/ad_button_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
+#include "content/scene/ui_elements.hpp"
 
 #include <memory>
 #include <string>
@@ -47,28 +48,6 @@ const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
 const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
 const glm::vec4 kGold(1.0f, 0.84f, 0.30f, 1.0f);
 const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.55f);
-
-engine::GameObject& Element(engine::Engine& e, const std::string& name, engine::GameObject& parent,
-                            glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
-                            glm::vec2 position = glm::vec2(0.0f)) {
-  auto& object = e.CreateGameObject(name, &parent.GetTransform());
-  object.AddComponent<uikit::RectTransform>()->Place(anchor, pivot, size);
-  object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
-  return object;
-}
-
-engine::GameObject& Stretched(engine::Engine& e, const std::string& name,
-                              engine::GameObject& parent) {
-  auto& object = e.CreateGameObject(name, &parent.GetTransform());
-  object.AddComponent<uikit::RectTransform>()->Stretch();
-  return object;
-}
-
-uikit::Picture& Fill(engine::GameObject& object, const glm::vec4& color) {
-  auto* picture = object.AddComponent<uikit::Picture>();
-  picture->SetColor(color);
-  return *picture;
-}
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
                    float size, const glm::vec4& color,

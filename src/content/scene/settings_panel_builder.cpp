@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/scene/ui_elements.hpp"
 #include "engine/game_object.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/services/settings/button_haptick.hpp"
@@ -32,15 +33,6 @@ const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.6f);
 
 // Draws over the interface canvas ("MainMenu") and takes presses before it.
 constexpr int kSortingOrder = 40;
-
-engine::GameObject& Element(engine::Engine& e, const std::string& name, engine::GameObject& parent,
-                            glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
-                            glm::vec2 position = glm::vec2(0.0f)) {
-  auto& object = e.CreateGameObject(name, &parent.GetTransform());
-  object.AddComponent<uikit::RectTransform>()->Place(anchor, pivot, size);
-  object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
-  return object;
-}
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& key,
                    float size, const glm::vec4& color,
@@ -89,10 +81,6 @@ uikit::Label& ToggleRow(engine::Engine& e, engine::GameObject& box, const std::s
 }
 
 }  // namespace
-
-void Localize(uikit::Label& label, const std::string& key) {
-  label.GetGameObject().AddComponent<UILocalization>()->SetKey(key);
-}
 
 void AddButtonFeedback(engine::GameObject& root) {
   std::vector<uikit::Button*> buttons;

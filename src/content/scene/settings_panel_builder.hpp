@@ -4,15 +4,7 @@
 
 #include "engine/engine.hpp"
 
-namespace uikit {
-class Label;
-}
-
 namespace content {
-
-// Localized text for a label: the label object gets a UILocalization with the key, which fills
-// it when it starts.
-void Localize(uikit::Label& label, const std::string& key);
 
 // The click sound and the light tap beside every button under root.
 void AddButtonFeedback(engine::GameObject& root);

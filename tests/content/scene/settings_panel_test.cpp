@@ -9,6 +9,7 @@
 #include "content/audio/interface_sounds.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
+#include "content/scene/ui_elements.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "game/core/extensions.hpp"
