@@ -186,7 +186,11 @@ bool FileSettingsStore::Flush() {
   std::filesystem::create_directories(_folder, ec);
   const std::string text = WriteFlatJsonObject(_values);
   const std::string tmp = _file.string() + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Whatever lies at the temporary name (a killed run's leftover, a link, a pipe) goes first:
+  // the new text is written into a file made here, never through a link and never into a pipe
+  // that no one reads.
+  ::unlink(tmp.c_str());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     NoteFlushProblem(tmp + ": cannot write stored settings: " + std::strerror(errno));
     return false;

@@ -43,6 +43,26 @@ TEST_F(FileStoreTest, FlushWritesAWholeFileThatTheNextRunReads) {
   EXPECT_EQ(again.GetInt("Money", 7), 7);
 }
 
+TEST_F(FileStoreTest, WhatLiesAtTheTemporaryNameIsNeverWrittenThrough) {
+  const fs::path tmp = dir / "prefs.json.tmp";
+  const fs::path elsewhere = dir / "elsewhere.txt";
+  std::ofstream(elsewhere) << "keep";
+  // A link to another file, then a pipe nobody reads (opening it to write would wait forever).
+  for (int planted = 0; planted < 2; ++planted) {
+    if (planted == 0) {
+      fs::create_symlink(elsewhere, tmp);
+    } else {
+      ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
+    }
+    engine::FileSettingsStore store(dir);
+    store.SetInt("CurrentLevel", 4 + planted);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(engine::FileSettingsStore(dir).GetInt("CurrentLevel"), 4 + planted);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+  }
+  EXPECT_EQ(engine::ReadFileText(elsewhere).text, "keep");
+}
+
 TEST_F(FileStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
   const std::string broken = "{\"CurrentLevel\": 4,\n \"Money\": }";
   std::ofstream(dir / "prefs.json") << broken;
