@@ -281,13 +281,11 @@ async function playLevelByTouch(browser, base) {
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 
   await pressStart(cdp);
-  await game.wait((e) => e.event === "LevelStarted", "LevelStarted after the start tap", 15000);
+  const started = await game.wait((e) => e.event === "LevelStarted", "LevelStarted after the start tap", 15000);
   const fps = await framesPerSecond(page, 3);
   console.log(`figure: ${fps.toFixed(1)} frames per second at 390x844 (pixel ratio ${SCALE}), software WebGL`);
 
-  let points = 0;
   let cases = 0;
-  let wrong = 0;
   let stillPage = true;
   let from = 0;
   for (;;) {
@@ -311,16 +309,12 @@ async function playLevelByTouch(browser, base) {
     }
     from = game.lines.indexOf(result) + 1;
     cases += 1;
-    points += result.points;
-    wrong += result.isSuccess ? 0 : 1;
     const still = await pageIsStill(page);
     if (still.scrollX !== 0 || still.scrollY !== 0 || still.scale !== 1 || still.offsetTop !== 0) {
       stillPage = false;
       console.log(`page moved under a swipe: ${JSON.stringify(still)}`);
     }
   }
-  check(cases > 0 && wrong === 0, `level 1 played by touch swipes: ${cases} cases, all answered right`,
-    `${wrong} of ${cases} wrong`);
   check(stillPage, "the page neither scrolls nor zooms under a swipe");
   // The results window opens after the level's end and fades in.
   await page.waitForTimeout(2500);
@@ -328,6 +322,16 @@ async function playLevelByTouch(browser, base) {
   const nextLevel = await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
     "level 2 after the results button", 20000, from);
   check(Boolean(nextLevel), "the results button leads to level 2");
+  // Every answer of level 1 as the game reported it: a swipe taken in the level's last frame is
+  // judged in that frame after the level's end is announced, and its points count too.
+  const answers = game.lines
+    .slice(game.lines.indexOf(started), game.lines.indexOf(nextLevel))
+    .filter((e) => e.event === "PlayerAnswerResult");
+  const points = answers.reduce((sum, e) => sum + e.points, 0);
+  const wrong = answers.filter((e) => !e.isSuccess).length;
+  check(cases > 0 && answers.length >= cases && wrong === 0,
+    `level 1 played by touch swipes: ${answers.length} cases, all answered right`,
+    `${wrong} of ${answers.length} wrong, ${cases} swipes answered before the level's end`);
 
   const stored = await page.evaluate(() => window.localStorage.getItem("beltscan.prefs"));
   const prefs = JSON.parse(stored || "{}");
