@@ -61,6 +61,11 @@ void GameSession::BeforeFrame() {
     _player->WriteInput(next, input);
     return;
   }
+  // Enter presses the start control, on the frame after the key went down: read before this
+  // frame's first write, which drops the last frame's keys.
+  if (input.KeyDown(engine::KeyCode::Return) && StartControl()) {
+    _startPending = true;
+  }
   if (_script && _script->Apply(next, input)) {
     _startPending = true;
   }
