@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/balance/balance_command.hpp"
+#include "app/lib/data_folder.hpp"
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
       return app::RunWindow(options, std::cout, std::cerr);
     }
     return app::RunHeadless(options, std::cout);
+  } catch (const app::DataFolderError& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return e.ExitCode();
   } catch (const app::ScriptError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';
     return 2;
