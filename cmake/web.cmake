@@ -26,7 +26,7 @@ add_link_options(-fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-beltscan_layer(beltscan_engine engine glm::glm)
+beltscan_layer(beltscan_engine engine glm::glm nlohmann_json::nlohmann_json)
 target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
 beltscan_layer(beltscan_tween tween beltscan_engine)
 beltscan_layer(beltscan_uikit uikit beltscan_engine beltscan_tween)
