@@ -222,7 +222,7 @@ void BuildPauseScreen(engine::Engine& e) {
       Element(e, "Title", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, 40.0f});
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
-      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
+      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
   KeyedText(e, hint, "pause_hint", 44.0f, kGold);
   canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
 }
