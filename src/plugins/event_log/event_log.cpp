@@ -4,8 +4,9 @@
 #include <ctime>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/file_write.hpp"
-#include "engine/json_text.hpp"
 #include "engine/log.hpp"
 
 namespace plugins {
@@ -29,8 +30,8 @@ std::string EventLine(std::string_view service, std::string_view event) {
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return "{\"time\":\"" + std::string(stamp) + "\",\"service\":" + engine::JsonQuote(service) +
-         ",\"event\":" + engine::JsonQuote(event) + "}";
+  const nlohmann::ordered_json line = {{"time", stamp}, {"service", service}, {"event", event}};
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace plugins
