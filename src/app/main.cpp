@@ -7,23 +7,25 @@
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/version.hpp"
 #include "app/lib/window_run.hpp"
 #include "content/content_error.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
   if (!args.empty() && args.front() == "balance") {
-    const auto balance = app::balance::ParseBalanceOptions({args.begin() + 1, args.end()}, error);
-    if (!balance) {
-      std::cerr << "beltscan balance: " << error << "\n(see beltscan balance --help)\n";
+    app::balance::BalanceOptions balance;
+    try {
+      balance = app::balance::ParseBalanceOptions({args.begin() + 1, args.end()});
+    } catch (const app::OptionError& e) {
+      std::cerr << "beltscan balance: " << e.what() << "\n(see beltscan balance --help)\n";
       return 2;
     }
-    if (balance->help) {
+    if (balance.help) {
       std::cout << app::balance::BalanceHelpText();
       return 0;
     }
-    return app::balance::RunBalance(*balance, std::cout, std::cerr);
+    return app::balance::RunBalance(balance, std::cout, std::cerr);
   }
   app::Options options;
   try {
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << app::HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "beltscan " << app::Version() << '\n';
     return 0;
   }
   try {
