@@ -54,7 +54,8 @@ if(EMSCRIPTEN)
   beltscan_layer(beltscan_app_lib app/lib EXCLUDE "/(window_run|desktop_plugins)\\.cpp$"
     beltscan_content beltscan_headless beltscan_gl beltscan_openal nlohmann_json::nlohmann_json)
   # The packed assets' place in the page's file system.
-  target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets")
+  target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets"
+    BELTSCAN_VERSION="${PROJECT_VERSION}")
 else()
   # The OpenGL renderer of the render data and the overlay, shared by the desktop and the browser.
   beltscan_layer(beltscan_gl platform/gl beltscan_engine beltscan_uikit PkgConfig::EPOXY)
@@ -65,7 +66,7 @@ else()
     beltscan_openal nlohmann_json::nlohmann_json)
   # The shipped assets: the game's default.
   target_compile_definitions(beltscan_app_lib PRIVATE
-    BELTSCAN_DEFAULT_ASSETS="${BELTSCAN_ROOT}/assets")
+    BELTSCAN_DEFAULT_ASSETS="${BELTSCAN_ROOT}/assets" BELTSCAN_VERSION="${PROJECT_VERSION}")
   # The browser backend's touch and mouse routing has no browser in it: the desktop tests it.
   add_library(beltscan_web_pointer STATIC ${BELTSCAN_ROOT}/src/platform/web/pointer_router.cpp)
   target_link_libraries(beltscan_web_pointer PUBLIC beltscan_engine)

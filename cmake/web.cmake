@@ -47,6 +47,7 @@ target_link_options(beltscan PRIVATE
 file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*)
 add_custom_command(TARGET beltscan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/platform/web/page
-    -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+    -DOUT=${CMAKE_BINARY_DIR} -DBELTSCAN_VERSION=${PROJECT_VERSION}
+    -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   VERBATIM)
 set_property(TARGET beltscan APPEND PROPERTY LINK_DEPENDS "${_page}")

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/balance/balance_command.hpp"
+#include "app/lib/data_folder.hpp"
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/version.hpp"
 #include "app/lib/window_run.hpp"
 #include "content/content_error.hpp"
 
@@ -36,11 +38,18 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  if (options.version) {
+    std::cout << "beltscan " << app::Version() << '\n';
+    return 0;
+  }
   try {
     if (!options.headless) {
       return app::RunWindow(options, std::cout, std::cerr);
     }
     return app::RunHeadless(options, std::cout);
+  } catch (const app::DataFolderError& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return e.ExitCode();
   } catch (const app::ScriptError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';
     return 2;

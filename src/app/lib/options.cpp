@@ -146,6 +146,7 @@ const OptionSpec<Options> kGameOptions[] = {
     {"--audio", {}, {}, "headless: play sound too (the window always does)",
      Flag<&Options::audio>},
     {"--help", "-h", {}, "show this text", Flag<&Options::help>},
+    {"--version", {}, {}, "print the version and exit", Flag<&Options::version>},
 };
 // clang-format on
 
