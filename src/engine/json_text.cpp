@@ -159,10 +159,8 @@ std::string JsonQuote(std::string_view text) {
 
 std::string WriteFlatJsonObject(const Values& values) {
   nlohmann::json object = nlohmann::json::object();
-  // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
   for (const auto& entry : values) {
-    const std::string& key = entry.first;
-    std::visit([&](const auto& v) { object[key] = v; }, entry.second);
+    std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
   }
   return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
