@@ -46,7 +46,8 @@ class HostileFilesTest : public ::testing::Test {
   // before the run.
   RunResult Run(const std::string& args, bool asPlayer = false, bool headless = true,
                 const std::string& prefix = "") {
-    std::string command = prefix + "timeout 30 ";
+    // The window's OpenGL driver leaks a little at exit, which the sanitizer build would count.
+    std::string command = prefix + (headless ? "" : "ASAN_OPTIONS=detect_leaks=0 ") + "timeout 30 ";
     if (asPlayer && ::geteuid() == 0) {
       command += "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     }
