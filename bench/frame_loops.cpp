@@ -102,7 +102,7 @@ bool ReloadAfterLevel(engine::Engine& engine) {
     if (const auto point = app::ResultsControl()) {
       engine.GetInput().PressPointer(*point);
       engine.GetInput().ReleasePointer(*point);
-      for (int k = 0; k < 3; ++k) {  // the tap; the old scene's end; the new scene wakes
+      for (int k = 0; k < 4; ++k) {  // the tap; the next scene read; built; woken
         engine.Step(kFrame);
       }
       return true;
