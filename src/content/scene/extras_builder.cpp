@@ -71,14 +71,14 @@ void BuildResultsStats(engine::Engine& e, engine::GameObject& box) {
   // Taller by the two lines below the money and the record line above it; what the panel holds
   // keeps its place towards the edge it is anchored to.
   auto* rect = box.GetComponent<uikit::RectTransform>();
-  rect->SetSizeDelta(rect->OffsetMax() - rect->OffsetMin() + glm::vec2(0.0f, 240.0f));
+  rect->SetSizeDelta(rect->OffsetMax() - rect->OffsetMin() + glm::vec2(0.0f, 300.0f));
   auto& stats = Stretched(e, "Stats", box);
   auto& accuracy =
       Element(e, "Accuracy", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -75.0f});
   auto& run =
-      Element(e, "Run", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -150.0f});
+      Element(e, "Run", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -120.0f});
   auto& record =
-      Element(e, "Record", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 80.0f}, {0.0f, 270.0f});
+      Element(e, "Record", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 80.0f}, {0.0f, 230.0f});
   auto* view = stats.AddComponent<Game::ResultsStatsView>();
   view->accuracyText = &Text(e, accuracy, 52.0f, kText);
   view->runText = &Text(e, run, 52.0f, kText);
@@ -89,10 +89,14 @@ void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas) {
   auto& root = Stretched(e, "SwipeHand", canvas);
   // Over the lower half of the scanner's screen, the caption on a band below it.
   auto& hand =
-      Element(e, "Hand", root, {0.5f, 0.0f}, {0.5f, 0.5f}, {200.0f, 200.0f}, {0.0f, 700.0f});
+      Element(e, "Hand", root, {0.5f, 0.0f}, {0.5f, 0.5f}, {250.0f, 250.0f}, {0.0f, 700.0f});
   auto* picture = hand.AddComponent<uikit::Picture>();
   picture->SetTexture(ProceduralTextures::Hand());
   picture->SetRaycastTarget(false);
+  // Chevrons on the side the swipe goes to.
+  auto& chevrons =
+      Element(e, "Chevrons", root, {0.5f, 0.0f}, {0.5f, 0.5f}, {240.0f, 120.0f}, {0.0f, 880.0f});
+  uikit::Label& chevronText = Text(e, chevrons, 110.0f, kGold);
   auto& band =
       Element(e, "Caption", root, {0.5f, 0.0f}, {0.5f, 0.5f}, {1000.0f, 100.0f}, {0.0f, 520.0f});
   auto* back = band.AddComponent<uikit::Picture>();
@@ -102,6 +106,7 @@ void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas) {
   hint->root = &root;
   hint->hand = picture;
   hint->caption = &Text(e, band, 46.0f, kGold);
+  hint->chevrons = &chevronText;
 }
 
 }  // namespace content

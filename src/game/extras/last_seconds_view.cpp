@@ -41,11 +41,11 @@ void LastSecondsView::UpdateThis() {
   const float t = 1.0f - _countdown->SecondProgress();
   const float pulse = t * t;
   if (engine::GameObject* object = bar.Get()) {
-    const float s = 1.0f + kPulseScale * pulse;
-    object->GetTransform().SetLocalScale({s, s, 1.0f});
+    // Taller only: the bar is pivoted at its left end, and must not reach under the pause button.
+    object->GetTransform().SetLocalScale({1.0f, 1.0f + kPulseScale * pulse, 1.0f});
   }
   if (uikit::Picture* picture = fill.Get()) {
-    picture->SetColor(glm::mix(kAlarm, glm::vec4(1.0f, 0.9f, 0.3f, 1.0f), 0.6f * pulse));
+    picture->SetColor(glm::mix(kAlarm, glm::vec4(1.0f, 0.55f, 0.45f, 1.0f), 0.5f * pulse));
   }
   if (uikit::Label* label = number.Get()) {
     const float s = 1.0f + 0.35f * pulse;

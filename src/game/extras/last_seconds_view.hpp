@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ref.hpp"
 #include "engine/game_object.hpp"
+#include "engine/ref.hpp"
 #include "game/levels/level_data.hpp"
 #include "uikit/label.hpp"
 #include "uikit/picture.hpp"
@@ -21,12 +21,12 @@ class LastSecondsView : public engine::Component {
  public:
   using Component::Component;
 
-  static constexpr float kPulseScale = 0.18f;
+  static constexpr float kPulseScale = 0.6f;
   static inline const glm::vec4 kAlarm{0.93f, 0.16f, 0.12f, 1.0f};
 
   engine::Ref<engine::GameObject> bar;  // the time bar, scaled by the pulse
-  engine::Ref<uikit::Picture> fill;    // its fill, tinted by the pulse
-  engine::Ref<uikit::Label> number;    // the seconds left; hidden outside the last seconds
+  engine::Ref<uikit::Picture> fill;     // its fill, tinted by the pulse
+  engine::Ref<uikit::Label> number;     // the seconds left; hidden outside the last seconds
 
   void OnLevelStarted(const LevelDataPtr& level);
   void OnSecondBegan(int32_t secondsLeft);

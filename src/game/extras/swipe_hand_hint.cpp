@@ -46,6 +46,12 @@ void SwipeHandHint::OnAwaitPlayerDecision(CaseData& boxData) {
   if (uikit::Label* label = caption.Get()) {
     label->SetText(UiText(_left ? "hand_accept" : "hand_deny"));
   }
+  if (uikit::Label* label = chevrons.Get()) {
+    // The guillemets are in every font the game may use; arrows are not.
+    label->SetText(_left ? "\xC2\xAB \xC2\xAB \xC2\xAB" : "\xC2\xBB \xC2\xBB \xC2\xBB");
+    label->GetTransform().SetLocalPosition(glm::vec3(
+        (_left ? -1.0f : 1.0f) * kStroke * 0.5f, label->GetTransform().LocalPosition().y, 0.0f));
+  }
   if (engine::GameObject* object = root.Get()) {
     object->SetActive(true);
   }

@@ -27,6 +27,7 @@ class SwipeHandHint : public MonoSingleton<SwipeHandHint> {
   engine::Ref<engine::GameObject> root;  // the hint, switched on while it shows
   engine::Ref<uikit::Picture> hand;      // moves along the stroke
   engine::Ref<uikit::Label> caption;     // what the swipe does
+  engine::Ref<uikit::Label> chevrons;    // which way it goes, beside the hand's stroke
 
   bool IsShowing() const { return _showing; }
   // Which way the hand shows: true = left (accept).
