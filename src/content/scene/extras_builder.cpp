@@ -68,21 +68,24 @@ void BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
 }
 
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box) {
-  // Taller by the two lines below the money and the record line above it; what the panel holds
+  // Taller by the two lines below the money and the two above it; what the panel holds
   // keeps its place towards the edge it is anchored to.
   auto* rect = box.GetComponent<uikit::RectTransform>();
   rect->SetSizeDelta(rect->OffsetMax() - rect->OffsetMin() + glm::vec2(0.0f, 300.0f));
   auto& stats = Stretched(e, "Stats", box);
   auto& accuracy =
-      Element(e, "Accuracy", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -75.0f});
+      Element(e, "Accuracy", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -62.0f});
   auto& run =
-      Element(e, "Run", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -120.0f});
+      Element(e, "Run", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 70.0f}, {0.0f, -132.0f});
   auto& record =
-      Element(e, "Record", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 80.0f}, {0.0f, 230.0f});
+      Element(e, "Record", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 80.0f}, {0.0f, 295.0f});
+  auto& best =
+      Element(e, "Best", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 60.0f}, {0.0f, 220.0f});
   auto* view = stats.AddComponent<Game::ResultsStatsView>();
   view->accuracyText = &Text(e, accuracy, 52.0f, kText);
   view->runText = &Text(e, run, 52.0f, kText);
   view->recordText = &Text(e, record, 56.0f, kGold);
+  view->bestText = &Text(e, best, 40.0f, kSoft);
 }
 
 void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas) {

@@ -18,8 +18,8 @@ void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameOb
                       uikit::Picture& fill);
 // The records line of the start menu.
 void BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
-// Accuracy, longest run and the record line of the results window; the panel (box) grows to
-// hold them.
+// Accuracy, longest run, the records and the new-record line of the results window; the panel
+// (box) grows to hold them.
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box);
 // The hand over the scanner that shows the first swipe.
 void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas);

@@ -28,6 +28,12 @@ void ResultsStatsView::OnEnable() {
     const bool record = records->NewBestMoney() || records->NewLongestRun();
     label->SetText(record ? UiText("results_record") : std::string());
   }
+  if (uikit::Label* label = bestText.Get()) {
+    const StoredRecords best = LevelRecords::Stored(records->Expert());
+    label->SetText(
+        FormatText(UiText(records->Expert() ? "start_records_expert" : "start_records"),
+                   {std::to_string(best.bestLevelMoney), std::to_string(best.longestRun)}));
+  }
 }
 
 }  // namespace Game

@@ -7,7 +7,8 @@
 namespace Game {
 
 // On the results window: the level's accuracy (right of decided), its longest run of right
-// answers, and a line when the level set a new record. Filled each time the window shows.
+// answers, the records of the mode it was played in (this level counted), and a line when the
+// level set a new one. Filled each time the window shows.
 class ResultsStatsView : public engine::Component {
  public:
   using Component::Component;
@@ -15,6 +16,7 @@ class ResultsStatsView : public engine::Component {
   engine::Ref<uikit::Label> accuracyText;
   engine::Ref<uikit::Label> runText;
   engine::Ref<uikit::Label> recordText;
+  engine::Ref<uikit::Label> bestText;
 
  protected:
   void OnEnable() override;

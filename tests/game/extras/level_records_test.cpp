@@ -98,6 +98,9 @@ TEST_P(LevelRecordsTest, ResultsShowTheAnswersAndTheRecordsAreStoredWithTheMoney
   EXPECT_EQ(engine::Prefs::GetInt(moneyKey, -1), bestMoney);
   EXPECT_EQ(engine::Prefs::GetInt(runKey, -1), bestRun);
   EXPECT_EQ(engine::Prefs::GetInt(otherMoneyKey, -1), 777);
+  const std::string records = std::string(c.expert ? "EXPERT · best level " : "Best level ") +
+                              std::to_string(bestMoney) + "$ · best run " + std::to_string(bestRun);
+  EXPECT_EQ(stats->bestText->Text(), records);
   EXPECT_EQ(flushesAtEnd - flushesBefore, 1);
   EXPECT_EQ(flushesAtEnd, store->Flushes()) << "a write after the level's end";
 
@@ -116,9 +119,7 @@ TEST_P(LevelRecordsTest, ResultsShowTheAnswersAndTheRecordsAreStoredWithTheMoney
                !menu->recordsText->Text().empty();
       },
       30));
-  EXPECT_EQ(menu->recordsText->Text(),
-            std::string(c.expert ? "EXPERT · best level " : "Best level ") +
-                std::to_string(bestMoney) + "$ · best run " + std::to_string(bestRun));
+  EXPECT_EQ(menu->recordsText->Text(), records);
 }
 
 INSTANTIATE_TEST_SUITE_P(
