@@ -2,6 +2,7 @@
 
 #include "content/scene/actors_builder.hpp"
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/extras_builder.hpp"
 #include "content/scene/interface_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/stage_builder.hpp"
@@ -80,6 +81,7 @@ void RegisterGameScene(engine::Engine& engine, GameContent gameContent,
     e.CreateGameObject(AdRewardController::kReceiverName).AddComponent<AdRewardController>();
     // Made in the first scene of a run only; it keeps itself across loads.
     PushNotification::Instance();
+    BuildFeedback(e);
     engine::GameObject& startMenu = BuildInterface(e);
     BuildAppServices(e, content, startMenu);
     BuildStage(e, content.stage);
