@@ -12,6 +12,8 @@ namespace Game {
 void LevelCountdown::Awake() {
   _matchManager = MatchManager::Instance();
   _levelController = LevelController::Instance();
+  // The per-frame subscription comes when a level starts: room for it now, not mid-level.
+  _subscriptions.Reserve(3);
   _subscriptions.Add<&LevelCountdown::OnLevelStarted>(_matchManager->LevelStarted, this);
   _subscriptions.Add<&LevelCountdown::OnLevelFinished>(_matchManager->LevelFinished, this);
 }
