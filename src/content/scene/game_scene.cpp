@@ -44,9 +44,24 @@ void BuildAppServices(engine::Engine& e, const GameContent& content,
 
 }  // namespace
 
-void RegisterGameScene(engine::Engine& engine, GameContent content,
+void RegisterGameScene(engine::Engine& engine, GameContent gameContent,
                        std::function<void(engine::Engine&)> extra) {
-  engine.RegisterScene(kGameSceneName, [content, extra](engine::Engine& e) {
+  // Each load reads the scene's files afresh (off the frame in a background load); where they
+  // cannot be read, it logs why and builds from what the last load read.
+  auto last = std::make_shared<GameContent>(std::move(gameContent));
+  engine::SceneContentReader reader;
+  if (!last->sceneFolder.empty()) {
+    reader = [folder = last->sceneFolder] {
+      return engine::SceneContent(std::make_shared<const SceneFiles>(ReadSceneFiles(folder)));
+    };
+  }
+  auto build = [last, extra](engine::Engine& e) {
+    if (const auto* files = std::any_cast<std::shared_ptr<const SceneFiles>>(&e.LoadedContent())) {
+      last->conveyor = (*files)->conveyor;
+      last->stage = (*files)->stage;
+      last->actors = (*files)->actors;
+    }
+    const GameContent& content = *last;
     e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
     // Before anything spawns: the pools it makes in the first scene serve every later one.
     e.CreateGameObject("PoolsCheck").AddComponent<Game::PoolsCheck>()->Pools = content.pools;
@@ -74,7 +89,8 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     if (extra) {
       extra(e);
     }
-  });
+  };
+  engine.RegisterScene(kGameSceneName, std::move(build), std::move(reader));
 }
 
 }  // namespace content
