@@ -55,6 +55,14 @@ SceneShading ShadingOf(engine::ShaderKind kind) {
   return SceneShading::Lit;
 }
 
+void ClearDepthTo(float depth) {
+#ifdef __EMSCRIPTEN__
+  glClearDepthf(depth);
+#else
+  glClearDepth(depth);
+#endif
+}
+
 bool IsBlended(const engine::Material& material) {
   return material.Shader() == engine::ShaderKind::Transparent ||
          material.Shader() == engine::ShaderKind::XRay;
@@ -152,9 +160,9 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
     glUniform3fv(_shader.pointColor + i, 1, glm::value_ptr(p.color));
     glUniform1f(_shader.pointRange + i, p.range);
   }
-  for (engine::Camera* camera : _cameras) {
-    if (camera->IsActiveAndEnabled()) {
-      DrawCamera(*camera, targetSize);
+  for (size_t i = 0; i < _cameras.size(); ++i) {
+    if (_cameras[i]->IsActiveAndEnabled()) {
+      DrawCamera(i, targetSize);
     }
   }
   glDisable(GL_SCISSOR_TEST);
@@ -167,7 +175,8 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
+void GlRenderer::DrawCamera(size_t index, glm::ivec2 size) {
+  engine::Camera& camera = *_cameras[index];
   const glm::ivec4 rect = camera.ScreenRectPixels(size);
   if (rect.z == 0 || rect.w == 0) {
     return;
@@ -200,6 +209,7 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   if (camera.CullingMask() == 0) {
     return;
   }
+  HideCovered(index, rect, size);
   _list.Build(camera, engine::Renderer::AllEnabled());
   const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   glUniform3fv(_shader.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
@@ -208,6 +218,39 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   glDepthFunc(GL_LEQUAL);
   for (const DrawItem& item : _list.Items()) {
     DrawOne(item);
+  }
+}
+
+// A later camera that clears its colour paints over whatever this one draws in its rectangle:
+// depth at the near plane there lets this camera's fragments fail the depth test before they
+// are shaded.
+void GlRenderer::HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size) {
+  bool changed = false;
+  for (size_t later = index + 1; later < _cameras.size(); ++later) {
+    const engine::Camera& cover = *_cameras[later];
+    const engine::CameraClear clear = cover.ClearFlags();
+    if (!cover.IsActiveAndEnabled() ||
+        (clear != engine::CameraClear::SolidColor && clear != engine::CameraClear::Skybox)) {
+      continue;
+    }
+    const glm::ivec4 r = cover.ScreenRectPixels(size);
+    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(rect.x, rect.y));
+    const glm::ivec2 hi =
+        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(rect.x + rect.z, rect.y + rect.w));
+    if (hi.x <= lo.x || hi.y <= lo.y) {
+      continue;
+    }
+    if (!changed) {
+      glDepthMask(GL_TRUE);
+      ClearDepthTo(0.0f);
+      changed = true;
+    }
+    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (changed) {
+    ClearDepthTo(1.0f);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
   }
 }
 

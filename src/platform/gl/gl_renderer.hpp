@@ -35,7 +35,8 @@ class GlRenderer {
   };
   void EnsureTarget(glm::ivec2 size);
   void GatherLights();
-  void DrawCamera(engine::Camera& camera, glm::ivec2 size);
+  void DrawCamera(size_t index, glm::ivec2 size);
+  void HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
   void SetMaterialUniforms(const DrawItem& item);
   void DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffers& buffers,
