@@ -145,21 +145,25 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, targetSize.x, targetSize.y);
-  glUseProgram(_shader.Program().Id());
-  glUniform1i(_shader.mainTex, 0);
-  glUniform1i(_shader.addTex, 1);
   const engine::RenderSettings& settings = engine::Engine::Current().State().renderSettings;
-  glUniform3fv(_shader.ambientSky, 1, glm::value_ptr(settings.ambientSky));
-  glUniform3fv(_shader.ambientGround, 1, glm::value_ptr(settings.ambientGround));
-  glUniform3fv(_shader.sunDirection, 1, glm::value_ptr(_sunDirection));
-  glUniform3fv(_shader.sunColor, 1, glm::value_ptr(_sunColor));
-  glUniform1i(_shader.pointCount, _pointCount);
-  for (int i = 0; i < _pointCount; ++i) {
-    const PointLight& p = _points[static_cast<size_t>(i)];
-    glUniform3fv(_shader.pointPosition + i, 1, glm::value_ptr(p.position));
-    glUniform3fv(_shader.pointColor + i, 1, glm::value_ptr(p.color));
-    glUniform1f(_shader.pointRange + i, p.range);
+  for (int shading = 0; shading < GlSceneShader::kShadings; ++shading) {
+    const SceneProgram& program = _shader.For(static_cast<SceneShading>(shading));
+    glUseProgram(program.Id());
+    glUniform1i(program.mainTex, 0);
+    glUniform1i(program.addTex, 1);
+    glUniform3fv(program.ambientSky, 1, glm::value_ptr(settings.ambientSky));
+    glUniform3fv(program.ambientGround, 1, glm::value_ptr(settings.ambientGround));
+    glUniform3fv(program.sunDirection, 1, glm::value_ptr(_sunDirection));
+    glUniform3fv(program.sunColor, 1, glm::value_ptr(_sunColor));
+    glUniform1i(program.pointCount, _pointCount);
+    for (int i = 0; i < _pointCount; ++i) {
+      const PointLight& p = _points[static_cast<size_t>(i)];
+      glUniform3fv(program.pointPosition + i, 1, glm::value_ptr(p.position));
+      glUniform3fv(program.pointColor + i, 1, glm::value_ptr(p.color));
+      glUniform1f(program.pointRange + i, p.range);
+    }
   }
+  _program = nullptr;
   for (size_t i = 0; i < _cameras.size(); ++i) {
     if (_cameras[i]->IsActiveAndEnabled()) {
       DrawCamera(i, targetSize);
@@ -212,8 +216,13 @@ void GlRenderer::DrawCamera(size_t index, glm::ivec2 size) {
   HideCovered(index, rect, size);
   _list.Build(camera, engine::Renderer::AllEnabled());
   const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-  glUniform3fv(_shader.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
-  glUniformMatrix4fv(_shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  for (int shading = 0; shading < GlSceneShader::kShadings; ++shading) {
+    const SceneProgram& program = _shader.For(static_cast<SceneShading>(shading));
+    glUseProgram(program.Id());
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  }
+  _program = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   for (const DrawItem& item : _list.Items()) {
@@ -254,14 +263,22 @@ void GlRenderer::HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 si
   }
 }
 
+void GlRenderer::UseProgram(SceneShading shading) {
+  const SceneProgram& program = _shader.For(shading);
+  if (&program != _program) {
+    _program = &program;
+    glUseProgram(program.Id());
+  }
+}
+
 void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
   const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
   const engine::Material& m = *item.material;
-  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
-  glUniform3fv(_shader.emission, 1,
+  glUniform4fv(_program->color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  glUniform3fv(_program->emission, 1,
                glm::value_ptr(glm::vec3(ColorOf(item, block, "_EmissionColor", glm::vec4(0.0f)))));
-  glUniform1f(_shader.metallic, FloatOf(item, block, "_Metallic", 0.0f));
-  glUniform1f(_shader.gloss, FloatOf(item, block, "_Glossiness", 0.3f));
+  glUniform1f(_program->metallic, FloatOf(item, block, "_Metallic", 0.0f));
+  glUniform1f(_program->gloss, FloatOf(item, block, "_Glossiness", 0.3f));
   auto bindTexture = [&](const char* name, int unit, int transform) {
     std::shared_ptr<engine::Texture> texture;
     glm::vec4 st(1.0f, 1.0f, 0.0f, 0.0f);
@@ -277,9 +294,9 @@ void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
     glUniform4fv(transform, 1, glm::value_ptr(st));
     return texture != nullptr;
   };
-  bindTexture("_MainTex", 0, _shader.mainTransform);
-  const bool hasAdd = bindTexture("_AddTex", 1, _shader.addTransform);
-  glUniform1f(_shader.addWeight, hasAdd ? 1.0f : 0.0f);
+  bindTexture("_MainTex", 0, _program->mainTransform);
+  const bool hasAdd = bindTexture("_AddTex", 1, _program->addTransform);
+  glUniform1f(_program->addWeight, hasAdd ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -290,6 +307,7 @@ void GlRenderer::DrawOne(const DrawItem& item) {
   }
   const engine::Material& m = *item.material;
   const glm::mat4 model = item.renderer->GetTransform().LocalToWorldMatrix();
+  UseProgram(ShadingOf(m.Shader()));
   SetMaterialUniforms(item);
   const bool blended = IsBlended(m);
   if (blended) {
@@ -311,7 +329,6 @@ void GlRenderer::DrawOne(const DrawItem& item) {
     _ringed = item.renderer;
     DrawOutlineRing(item, *buffers, model);
   }
-  glUniform1i(_shader.mode, static_cast<int>(ShadingOf(m.Shader())));
   DrawGeometry(*item.renderer, item.slot, *buffers, model);
 }
 
@@ -322,8 +339,8 @@ void GlRenderer::DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffer
                                  const glm::mat4& model) {
   const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
   const float width = FloatOf(item, block, "_OutlineWidth", kDefaultOutlineWidth);
-  glUniform1i(_shader.mode, static_cast<int>(SceneShading::Flat));
-  glUniform4fv(_shader.color, 1,
+  UseProgram(SceneShading::Flat);
+  glUniform4fv(_program->color, 1,
                glm::value_ptr(ColorOf(item, block, "_OutlineColor", kDefaultOutline)));
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -345,7 +362,7 @@ void GlRenderer::DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffer
   } else {
     glDepthMask(GL_TRUE);
   }
-  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  UseProgram(ShadingOf(item.material->Shader()));
 }
 
 void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
@@ -356,9 +373,9 @@ void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
     return;
   }
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(_shader.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(_shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform2fv(_shader.screenOffset, 1, glm::value_ptr(screenOffset));
+  glUniformMatrix4fv(_program->model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(_program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform2fv(_program->screenOffset, 1, glm::value_ptr(screenOffset));
   glBindVertexArray(buffers.vertexArray);
   glDrawElements(
       GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

@@ -38,6 +38,7 @@ class GlRenderer {
   void DrawCamera(size_t index, glm::ivec2 size);
   void HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
+  void UseProgram(SceneShading shading);
   void SetMaterialUniforms(const DrawItem& item);
   void DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffers& buffers,
                        const glm::mat4& model);
@@ -46,6 +47,8 @@ class GlRenderer {
                     glm::vec2 screenOffset = glm::vec2(0.0f));
 
   GlSceneShader _shader;
+  // The program in use; null when the next draw must bind its own.
+  const SceneProgram* _program = nullptr;
   GlMeshCache _meshes;
   GlTextureCache _textures;
   DrawList _list;
