@@ -28,6 +28,8 @@ std::string StatsLine(const sdl::WindowStats& stats) {
       .Add("seconds", Tenths(stats.seconds))
       .Add("meanMs", Tenths(stats.meanMs))
       .Add("worstMs", Tenths(stats.worstMs))
+      .Add("sceneScaleMin", stats.sceneScaleMin)
+      .Add("sceneScaleMax", stats.sceneScaleMax)
       .Text();
 }
 }  // namespace

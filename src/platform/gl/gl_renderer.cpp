@@ -126,9 +126,14 @@ void GlRenderer::GatherLights() {
   }
 }
 
-void GlRenderer::Render(glm::ivec2 targetSize) {
+void GlRenderer::Render(glm::ivec2 targetSize, float scale) {
   targetSize = glm::max(targetSize, glm::ivec2(1));
   EnsureTarget(targetSize);
+  // The scene at a share of the resolution takes the bottom left of the picture, which is then
+  // stretched over the window.
+  const glm::ivec2 sceneSize =
+      glm::clamp(glm::ivec2(glm::round(glm::vec2(targetSize) * std::clamp(scale, 0.05f, 1.0f))),
+                 glm::ivec2(1), targetSize);
   if (++_frames % kSweepEvery == 0) {
     _meshes.Sweep();
     _textures.Sweep();
@@ -144,7 +149,7 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glViewport(0, 0, targetSize.x, targetSize.y);
+  glViewport(0, 0, sceneSize.x, sceneSize.y);
   const engine::RenderSettings& settings = engine::Engine::Current().State().renderSettings;
   for (int shading = 0; shading < GlSceneShader::kShadings; ++shading) {
     const SceneProgram& program = _shader.For(static_cast<SceneShading>(shading));
@@ -166,28 +171,30 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   _program = nullptr;
   for (size_t i = 0; i < _cameras.size(); ++i) {
     if (_cameras[i]->IsActiveAndEnabled()) {
-      DrawCamera(i, targetSize);
+      DrawCamera(i, targetSize, sceneSize);
     }
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, targetSize.x, targetSize.y,
+                    GL_COLOR_BUFFER_BIT, sceneSize == targetSize ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawCamera(size_t index, glm::ivec2 size) {
+void GlRenderer::DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size) {
   engine::Camera& camera = *_cameras[index];
   const glm::ivec4 rect = camera.ScreenRectPixels(size);
+  const glm::ivec4 full = camera.ScreenRectPixels(targetSize);
   if (rect.z == 0 || rect.w == 0) {
     return;
   }
-  camera.SetPixelSize(rect.z, rect.w);
+  // The game sees the camera at the window's resolution, whatever the scene is drawn at.
+  camera.SetPixelSize(full.z, full.w);
   glViewport(rect.x, rect.y, rect.z, rect.w);
-  _viewport = glm::vec2(rect.z, rect.w);
+  _viewport = glm::vec2(full.z, full.w);
   _ringed = nullptr;
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);

@@ -24,8 +24,9 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Draws a frame at targetSize pixels and leaves it in the window's back buffer.
-  void Render(glm::ivec2 targetSize);
+  // Draws a frame at targetSize pixels and leaves it in the window's back buffer; scale (0 to 1]
+  // is the share of that resolution the scene is drawn at before it is stretched over it.
+  void Render(glm::ivec2 targetSize, float scale = 1.0f);
 
  private:
   struct PointLight {
@@ -35,7 +36,7 @@ class GlRenderer {
   };
   void EnsureTarget(glm::ivec2 size);
   void GatherLights();
-  void DrawCamera(size_t index, glm::ivec2 size);
+  void DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size);
   void HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
   void UseProgram(SceneShading shading);
@@ -62,7 +63,7 @@ class GlRenderer {
   unsigned _depthBuffer = 0;
   glm::ivec2 _targetSize{0};
   uint64_t _frames = 0;
-  // The camera's viewport in pixels, for outlines measured in pixels.
+  // The camera's viewport in the window's pixels, for outlines measured in pixels.
   glm::vec2 _viewport{1.0f};
   // The renderer whose outline ring was drawn last in this camera: a ring goes around all of a
   // renderer's parts at once, before their bodies.

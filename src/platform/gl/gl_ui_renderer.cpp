@@ -47,8 +47,8 @@ void main() {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer(const std::filesystem::path& fontFile)
-    : _font(fontFile), _program("ui", kVertex, kFragment) {
+GlUiRenderer::GlUiRenderer(const FontAtlas& font)
+    : _font(font), _program("ui", kVertex, kFragment) {
   _screenUniform = _program.Uniform("uScreen");
   _atlasUniform = _program.Uniform("uAtlas");
   _pictureUniform = _program.Uniform("uPicture");
@@ -171,7 +171,7 @@ void GlUiRenderer::AddWorldLabels(glm::ivec2 size) {
   }
 }
 
-void GlUiRenderer::Render(glm::ivec2 targetSize) {
+void GlUiRenderer::Render(glm::ivec2 targetSize, const GlOverlay* overlay) {
   _vertices.clear();
   _batches.clear();
   AddWorldLabels(targetSize);
@@ -180,6 +180,13 @@ void GlUiRenderer::Render(glm::ivec2 targetSize) {
     canvas->Layout(targetSize, &_list, nullptr);
     for (const uikit::UiDrawItem& item : _list.Items()) {
       AddItem(item);
+    }
+  }
+  if (overlay != nullptr) {
+    // Coverage from the atlas, in whatever batch the overlay starts.
+    const unsigned texture = _batches.empty() ? _textures.White() : _batches.back().texture;
+    for (const OverlayQuad& q : overlay->Quads()) {
+      AddQuad(q.min, q.max, q.uvMin, q.uvMax, q.color, 0.0f, texture);
     }
   }
   if (_vertices.empty()) {

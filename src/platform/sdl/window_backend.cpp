@@ -15,14 +15,10 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
                              const std::filesystem::path& fontFile)
     : _engine(engine),
       _window(window),
-      _renderer(std::make_unique<gl::GlRenderer>()),
+      _drawer(fontFile, gl::ResolutionScale::Measure::Work),
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()),
       _startCounter(_lastCounter) {
-  if (!fontFile.empty()) {
-    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
-    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
-  }
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
@@ -40,17 +36,7 @@ void WindowBackend::Draw() {
     return;
   }
   _drew = true;
-  _renderer->Render(_size);
-  if (_ui) {
-    _ui->Render(_size);
-  }
-  if (_overlay) {
-    _overlay->Clear();
-    if (_overlayWriter) {
-      _overlayWriter(*_overlay, _size);
-    }
-    _overlay->Render(_size);
-  }
+  _drawer.Draw(_size);
 }
 
 // The player's input that pauses or resumes goes to the pause and not to the game.
@@ -109,10 +95,12 @@ void WindowBackend::PollEvents() {
 }
 
 bool WindowBackend::RunFrame(float fixedStep) {
+  _frameStart = Now();
   PollEvents();
   if (_closed) {
     return false;
   }
+  _realTime = fixedStep <= 0.0f;
   const int interval = std::clamp(_engine.GetTime().vSyncCount, 0, 1);
   if (interval != _swapInterval) {
     _swapInterval = interval;
@@ -138,6 +126,11 @@ void WindowBackend::Present() {
   if (_drew) {
     _window.Present();
     const double shown = Now();
+    // A fixed step is a picture of a moment: it is drawn as a full one.
+    if (_realTime) {
+      const int rate = _engine.GetTime().targetFrameRate;
+      _drawer.Scale().Update(shown - _frameStart, 1.0 / (rate > 0 ? rate : 60));
+    }
     if (_lastShown >= 0.0) {
       const double interval = shown - _lastShown;
       _shownTotal += interval;
@@ -173,6 +166,8 @@ WindowStats WindowBackend::Stats() const {
   stats.seconds = Now();
   stats.meanMs = _intervals > 0 ? _shownTotal / static_cast<double>(_intervals) * 1000.0 : 0.0;
   stats.worstMs = _shownWorst * 1000.0;
+  stats.sceneScaleMin = _drawer.Scale().Lowest();
+  stats.sceneScaleMax = _drawer.Scale().Highest();
   return stats;
 }
 
