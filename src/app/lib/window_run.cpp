@@ -80,7 +80,7 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
         code = 1;
       }
     }
-    backend.Present();
+    backend.Present(last);
     if (last) {
       break;
     }

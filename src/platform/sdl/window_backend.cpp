@@ -122,7 +122,7 @@ bool WindowBackend::RunFrame(float fixedStep) {
   return true;
 }
 
-void WindowBackend::Present() {
+void WindowBackend::Present(bool last) {
   if (_drew) {
     _window.Present();
     const double shown = Now();
@@ -140,7 +140,10 @@ void WindowBackend::Present() {
     _lastShown = shown;
     ++_framesShown;
   }
-  Pace();
+  // After the last frame nothing is shown again: the run ends without waiting.
+  if (!last) {
+    Pace();
+  }
 }
 
 void WindowBackend::Pace() {

@@ -50,8 +50,9 @@ class WindowBackend {
   // One frame. fixedStep > 0 advances time by exactly that much (repeatable runs and
   // screenshots); otherwise by the real time since the last frame. False once the window closed.
   bool RunFrame(float fixedStep);
-  // Shows what the step drew (read it before this for a screenshot) and waits out the frame.
-  void Present();
+  // Shows what the step drew (read it before this for a screenshot) and, unless it is the last
+  // frame of the run, waits out the frame.
+  void Present(bool last = false);
   glm::ivec2 DrawableSize() const { return _window.DrawableSize(); }
   // Minimised or hidden: nothing is drawn.
   bool Hidden() const { return _hidden; }
