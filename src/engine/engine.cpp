@@ -408,8 +408,9 @@ void Engine::DestroyNow(GameObject& object) {
     object.GetTransform()._parent = nullptr;
   }
   // Children before parents.
-  for (size_t k = subtree.size(); k-- > 0;) {
-    scene.Release(*subtree[k]).reset();
+  std::vector<std::unique_ptr<GameObject>> released = scene.Release(subtree);
+  for (size_t k = released.size(); k-- > 0;) {
+    released[k].reset();
   }
 }
 

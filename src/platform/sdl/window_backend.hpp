@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/frame_pacer.hpp"
 #include "platform/gl/frame_drawer.hpp"
+#include "platform/sdl/sdl_gamepad.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
@@ -36,7 +37,9 @@ struct WindowStats {
 // Implemented: focus loss, minimising, hiding and Escape pause the game through the engine's
 // PlayerPause, and a press, a click, Escape or Space resumes it (that input does not reach the
 // game); a minimised or hidden window draws nothing and wakes for events or a few times a
-// second. Not implemented: more than one window, vsync intervals other than 0 and 1.
+// second. Game controllers play through SdlGamepad; the arrows Up and Down and Return move and
+// press the interface's focus (uikit::FocusNavigator), drawn as a ring. Not implemented: more
+// than one window, vsync intervals other than 0 and 1.
 class WindowBackend {
  public:
   // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
@@ -57,6 +60,7 @@ class WindowBackend {
   // Minimised or hidden: nothing is drawn.
   bool Hidden() const { return _hidden; }
   WindowStats Stats() const;
+  const SdlGamepad& Gamepad() const { return _gamepad; }
   gl::GlRenderer& Renderer() { return _drawer.Renderer(); }
   // Null without a font.
   gl::GlUiRenderer* Ui() { return _drawer.Ui(); }
@@ -73,6 +77,7 @@ class WindowBackend {
   engine::Engine& _engine;
   SdlWindow& _window;
   SdlInput _input;
+  SdlGamepad _gamepad;
   gl::FrameDrawer _drawer;
   engine::FramePacer _pacer;
   glm::ivec2 _size{0};
