@@ -177,6 +177,21 @@ void GlRenderer::Render(glm::ivec2 targetSize, float scale) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  if (sceneSize != targetSize) {
+    // Stretching reads half a texel past the scene's edges: the last column and row are copied
+    // one further out, so the edges do not fade into what lies beside the scene.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    const glm::ivec2 s = sceneSize;
+    if (s.x < targetSize.x) {
+      glBlitFramebuffer(s.x - 1, 0, s.x, s.y, s.x, 0, s.x + 1, s.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    if (s.y < targetSize.y) {
+      const int width = std::min(s.x + 1, targetSize.x);
+      glBlitFramebuffer(0, s.y - 1, width, s.y, 0, s.y, width, s.y + 1, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+  }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, targetSize.x, targetSize.y,
                     GL_COLOR_BUFFER_BIT, sceneSize == targetSize ? GL_NEAREST : GL_LINEAR);

@@ -14,8 +14,10 @@ namespace gl {
 // Draws the engine's render data with OpenGL (within what OpenGL ES 3.0 also has), lit by its
 // lights and its render settings' ambient light: every enabled camera in increasing depth, each
 // with its clear mode, culling mask and screen rectangle, into a picture of its own that is then
-// copied to the window. The picture outlives the frame, so a camera that clears nothing and draws
-// nothing leaves the last frame on screen.
+// copied to the window (stretched, when the scene is drawn at a share of the resolution). The
+// picture outlives the frame, so a camera that clears nothing and draws nothing leaves the last
+// frame on screen. Each way of shading is a program of its own; what a later camera paints over
+// is not shaded.
 class GlRenderer {
  public:
   // Needs a current OpenGL context. Throws std::runtime_error when the shaders fail.
