@@ -102,10 +102,19 @@ bool ReloadAfterLevel(engine::Engine& engine) {
     if (const auto point = app::ResultsControl()) {
       engine.GetInput().PressPointer(*point);
       engine.GetInput().ReleasePointer(*point);
-      for (int k = 0; k < 3; ++k) {  // the tap; the old scene's end; the new scene wakes
+      // The release a frame later asks for the next scene, which loads in the background: step
+      // until that load has come and gone, then once more for the new scene to wake.
+      bool loading = false;
+      for (int k = 0; k < 600; ++k) {
         engine.Step(kFrame);
+        if (engine.IsSceneLoadPending()) {
+          loading = true;
+        } else if (loading) {
+          engine.Step(kFrame);
+          return true;
+        }
       }
-      return true;
+      return false;
     }
   }
   return false;
