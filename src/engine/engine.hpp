@@ -83,7 +83,6 @@ class Engine {
     return *static_cast<T*>(_layerStates.back().object.get());
   }
   SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
-  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
   // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
   // removes it before it goes.
   AudioOutput* GetAudioOutput() const { return _audioOutput; }
@@ -92,7 +91,6 @@ class Engine {
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
   void RegisterScene(const std::string& name, SceneBuilder builder);
-  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
   // Takes effect at the start of the next frame.
   void LoadScene(const std::string& name);
   bool IsSceneLoadPending() const { return !_pendingScene.empty(); }
