@@ -36,6 +36,11 @@ endif()
 
 beltscan_layer(beltscan_engine engine glm::glm nlohmann_json::nlohmann_json)
 target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
+# Scene content is read on a worker thread; the browser build has no threads and reads it in a
+# step of the main thread.
+if(NOT EMSCRIPTEN)
+  target_link_libraries(beltscan_engine PUBLIC Threads::Threads)
+endif()
 beltscan_layer(beltscan_tween tween beltscan_engine)
 beltscan_layer(beltscan_uikit uikit beltscan_engine beltscan_tween)
 beltscan_layer(beltscan_plugins plugins beltscan_engine)
