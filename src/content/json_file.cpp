@@ -269,4 +269,36 @@ glm::vec4 JsonFile::Vec4(const nlohmann::json& v, const std::string& p) const {
   return Vector<4>(v, p);
 }
 
+float JsonFile::FloatOr(const nlohmann::json& object, const std::string& path, const char* key,
+                        float fallback) const {
+  return HasField(object, key) ? Float(object[key], Join(path, key)) : fallback;
+}
+
+glm::vec3 JsonFile::Vec3Or(const nlohmann::json& object, const std::string& path, const char* key,
+                           const glm::vec3& fallback) const {
+  return HasField(object, key) ? Vec3(object[key], Join(path, key)) : fallback;
+}
+
+std::string JsonFile::StringOr(const nlohmann::json& object, const std::string& path,
+                               const char* key) const {
+  return HasField(object, key) ? String(object[key], Join(path, key)) : std::string();
+}
+
+glm::vec4 JsonFile::ColorOr(const nlohmann::json& object, const std::string& path, const char* key,
+                            const glm::vec4& fallback) const {
+  if (!HasField(object, key)) {
+    return fallback;
+  }
+  const nlohmann::json& value = object[key];
+  const std::string at = Join(path, key);
+  if (value.is_array() && value.size() == 3) {
+    const glm::vec3 rgb = Vec3(value, at);
+    for (int i = 0; i < 3; ++i) {
+      Within(rgb[i], Index(at, static_cast<size_t>(i)), 0.0f, 1.0f);
+    }
+    return glm::vec4(rgb, 1.0f);
+  }
+  return Color(value, at);
+}
+
 }  // namespace content

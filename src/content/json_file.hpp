@@ -41,6 +41,16 @@ class JsonFile {
   glm::vec4 Vec4(const nlohmann::json& value, const std::string& path) const;
   // Four numbers from 0 to 1.
   glm::vec4 Color(const nlohmann::json& value, const std::string& path) const;
+  // An optional field of object (at path): its value, or fallback when the key is absent.
+  float FloatOr(const nlohmann::json& object, const std::string& path, const char* key,
+                float fallback) const;
+  glm::vec3 Vec3Or(const nlohmann::json& object, const std::string& path, const char* key,
+                   const glm::vec3& fallback) const;
+  std::string StringOr(const nlohmann::json& object, const std::string& path,
+                       const char* key) const;
+  // Three numbers (opaque) or four, each from 0 to 1.
+  glm::vec4 ColorOr(const nlohmann::json& object, const std::string& path, const char* key,
+                    const glm::vec4& fallback) const;
   // Fails unless lo <= value <= hi.
   void Within(float value, const std::string& path, float lo, float hi) const;
   // Each component of an angle triple or pair, in degrees: a few turns at most, so that random
