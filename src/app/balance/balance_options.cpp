@@ -1,4 +1,5 @@
 #include "app/balance/balance_options.hpp"
+#include "engine/quoted_text.hpp"
 
 #include <charconv>
 #include <cstdlib>
@@ -73,7 +74,7 @@ std::optional<BalanceOptions> ParseBalanceOptions(const std::vector<std::string>
       return args[++i];
     };
     auto bad = [&](const std::string& v, const char* expected) {
-      error = arg + ": expected " + expected + ", not \"" + v + "\"";
+      error = arg + ": expected " + expected + ", not " + engine::Quoted(v);
       return std::nullopt;
     };
     if (arg == "--help" || arg == "-h") {
@@ -150,7 +151,7 @@ std::optional<BalanceOptions> ParseBalanceOptions(const std::vector<std::string>
       if (!ParseFloat(*v, 0.0f, 1.0f, o.mistakes))
         return bad(*v, "a chance from 0 to 1");
     } else {
-      error = "unknown option \"" + arg + "\"";
+      error = "unknown option " + engine::Quoted(arg);
       return std::nullopt;
     }
   }

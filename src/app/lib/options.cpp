@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/number_text.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace app {
 namespace {
@@ -38,7 +39,7 @@ struct Arg {
 };
 
 [[noreturn]] void Bad(const Arg& a, const std::string& expected) {
-  throw OptionError(a.option + ": expected " + expected + ", not \"" + a.text + "\"");
+  throw OptionError(a.option + ": expected " + expected + ", not " + engine::Quoted(a.text));
 }
 
 template <class T>
@@ -72,7 +73,7 @@ std::string NotEmpty(const Arg& a) {
 std::string Folder(const Arg& a) {
   std::error_code ec;
   if (!std::filesystem::is_directory(a.text, ec)) {
-    throw OptionError(a.option + ": \"" + a.text + "\" is not a folder");
+    throw OptionError(a.option + ": " + engine::Quoted(a.text) + " is not a folder");
   }
   return a.text;
 }
@@ -201,7 +202,10 @@ std::string HelpText() {
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
          "JSON line per game event to standard output;\n"
-         "diagnostics go to standard error.\n";
+         "diagnostics go to standard error.\n"
+         "\n"
+         "  beltscan balance ...       play the levels many times and write a report\n"
+         "  beltscan check [--assets DIR]  check every asset file without playing\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -210,7 +214,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const Rule* rule = FindRule(arg);
     if (rule == nullptr) {
-      throw OptionError("unknown option \"" + arg + "\"");
+      throw OptionError("unknown option " + engine::Quoted(arg));
     }
     if (rule->value == nullptr) {
       rule->apply(o, Arg{arg, arg, ""});
