@@ -32,7 +32,7 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
     }
   };
   auto unchecked = [&report](const fs::path& file, const std::string& why) {
-    report.unchecked.push_back(file.string() + ": not checked: " + why);
+    report.unchecked.push_back(file.string() + ": " + why);
   };
 
   GameContent content;

@@ -53,7 +53,7 @@ struct ContentReport {
   std::vector<std::string> warnings;  // the game plays with these
   // Keys a localization table holds twice; the game logs them for the table it uses.
   std::vector<std::string> repeatedKeys;
-  // Files that were not checked because a file they build on is broken.
+  // Files that were not checked because a file they build on is broken: "FILE: why".
   std::vector<std::string> unchecked;
 };
 
