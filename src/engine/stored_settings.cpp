@@ -69,14 +69,21 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path folder, StoredKinds k
   Load();
 }
 
-std::filesystem::path FileSettingsStore::DefaultFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "beltscan";
+std::optional<std::filesystem::path> FileSettingsStore::DefaultFolder() {
+  const auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value != '/') {
+      return std::nullopt;
+    }
+    return std::filesystem::path(value);
+  };
+  if (const auto xdg = absolute("XDG_DATA_HOME")) {
+    return *xdg / "beltscan";
   }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "beltscan";
+  if (const auto home = absolute("HOME")) {
+    return *home / ".local" / "share" / "beltscan";
   }
-  return std::filesystem::current_path() / "beltscan-data";
+  return std::nullopt;
 }
 
 namespace {

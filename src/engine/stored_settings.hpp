@@ -100,8 +100,9 @@ class FileSettingsStore : public SettingsStore {
   bool Flush() override;
   const std::filesystem::path& FilePath() const { return _file; }
 
-  // $XDG_DATA_HOME/beltscan, else ~/.local/share/beltscan.
-  static std::filesystem::path DefaultFolder();
+  // $XDG_DATA_HOME/beltscan, else $HOME/.local/share/beltscan; a relative value counts as
+  // unset, as the XDG base-directory rule says. Nothing when neither is usable.
+  static std::optional<std::filesystem::path> DefaultFolder();
 
  private:
   void Load();

@@ -155,8 +155,8 @@ class TableLinesTest : public ::testing::Test {
 };
 
 struct TableLine {
-  const char* line;     // added as line 8 of the German table
-  const char* warning;  // what the check says first of it, after "German.csv"; "" for nothing
+  const char* line;     // added at the end of the German table
+  const char* warning;  // what the check says first of it, after "German.csv:LINE"; "" for nothing
   size_t said;          // how many things it says
   const char* key;      // a key the table still holds, with its text
   const char* text;
@@ -166,16 +166,13 @@ TEST_F(TableLinesTest, EachDoubtfulLineIsAWarningWithFileAndLineAndTheTableIsKep
   const TableLine cases[] = {
       {"ok;\"a; b\"", "", 0, "ok", "a; b"},
       {"title;\"\"\"Pause\"\"\"", "", 0, "title", "\"Pause\""},
-      {"bad;\"open",
-       ":8: field 2 opens a quote that is never closed; the line is read as it stands", 1, "bad",
-       "\"open"},
+      {"bad;\"open", ": field 2 opens a quote that is never closed; the line is read as it stands",
+       1, "bad", "\"open"},
       // The text after the quote is a second text of the key, which the reader ignores.
-      {"greet;\"Hallo\" jetzt", ":8: field 2 has text after its closing quote", 2, "greet",
-       "Hallo"},
-      {"bytes;ab\xff\xfe", ":8: byte 9 is not UTF-8 text; the line is read as it stands", 1,
-       "bytes", "ab\xff\xfe"},
-      {"settings_on;AN again", ":8: Key settings_on already exist", 1, "settings_on",
-       "settings_on"},
+      {"greet;\"Hallo\" jetzt", ": field 2 has text after its closing quote", 2, "greet", "Hallo"},
+      {"bytes;ab\xff\xfe", ": byte 9 is not UTF-8 text; the line is read as it stands", 1, "bytes",
+       "ab\xff\xfe"},
+      {"settings_on;AN again", ": Key settings_on already exist", 1, "settings_on", "settings_on"},
       {"", ": lacks 1 key: \"start_button\" (shown as \"[ERROR KEY ...]\")", 1, "settings_off",
        "settings_off"},
   };
@@ -185,9 +182,7 @@ TEST_F(TableLinesTest, EachDoubtfulLineIsAWarningWithFileAndLineAndTheTableIsKep
       german.erase(german.find("start_button;START\n"), 19);
       german += "\n";
     }
-    while (std::count(german.begin(), german.end(), '\n') < 7) {
-      german += "\n";
-    }
+    const std::string line = std::to_string(std::count(german.begin(), german.end(), '\n') + 1);
     german += std::string(c.line) + "\n";
     const fs::path file = root / "Localization" / "German.csv";
     std::ofstream(file, std::ios::trunc) << german;
@@ -197,7 +192,9 @@ TEST_F(TableLinesTest, EachDoubtfulLineIsAWarningWithFileAndLineAndTheTableIsKep
     said.insert(said.end(), report.repeated.begin(), report.repeated.end());
     ASSERT_EQ(said.size(), c.said) << c.line << ": " << (said.empty() ? "" : said.front());
     if (c.said > 0) {
-      EXPECT_EQ(said.front().find(file.string() + c.warning), 0u) << c.line << ": " << said.front();
+      // The keys a table lacks are the table's, not a line's.
+      const std::string place = file.string() + (std::string(c.line).empty() ? "" : ":" + line);
+      EXPECT_EQ(said.front().find(place + c.warning), 0u) << c.line << ": " << said.front();
     }
     const LocalText::ParsedTable table = LocalText::ParseTable(CSVReader::SplitCsvGrid(german));
     const std::string* text = table.library.Find(c.key);

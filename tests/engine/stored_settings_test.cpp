@@ -116,6 +116,22 @@ TEST_F(FileStoreTest, AValueOfTheWrongKindMakesTheWholeFileUnreadable) {
   EXPECT_EQ(fine.GetInt("CurrentLevel"), 5);
 }
 
+// Two values for one key: either could be the player's, so neither is taken and the file is
+// kept whole, aside, as a broken one is.
+TEST_F(FileStoreTest, AKeyStoredTwiceMakesTheWholeFileUnreadable) {
+  const std::string stored =
+      "{\n  \"CurrentLevel\": 2,\n  \"CurrentLevel\": 9,\n  \"Money\": 40\n}\n";
+  std::ofstream(dir / "prefs.json") << stored;
+  engine::LogCapture log;
+  engine::FileSettingsStore store(dir, kGameKinds);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "line 3"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"CurrentLevel\" is there twice"));
+  EXPECT_TRUE(store.Values().empty());
+  const auto copies = AsideCopies(dir);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(engine::ReadFileText(copies[0]).text, stored);
+}
+
 TEST_F(FileStoreTest, EveryMovedAsideCopyKeepsANameOfItsOwn) {
   for (int start = 0; start < 3; ++start) {
     std::ofstream(dir / "prefs.json") << "{broken " << start;
@@ -178,7 +194,8 @@ TEST(StoreBatchTest, SavesInsideABatchAreOneFlushAtItsEnd) {
 
 TEST(FlatJsonTest, RejectsWhatTheStoreCannotHold) {
   for (const char* text : {"[1]", "{\"a\": 1.5}", "{\"a\": 99999999999}", "{\"a\": true}",
-                           "{\"a\": 1,}", "{\"a\": 1} x"}) {
+                           "{\"a\": 1,}", "{\"a\": 1} x", "{\"a\": 1, \"a\": 1}", "{\"a\": {}}",
+                           "{\"a\": [1]}", "\xEF\xBB\xBF{}", "{\"a\": \"\xFF\"}", ""}) {
     std::string error;
     EXPECT_FALSE(engine::ParseFlatJsonObject(text, error)) << text;
     EXPECT_NE(error.find("line 1"), std::string::npos) << text;

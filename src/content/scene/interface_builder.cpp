@@ -1,6 +1,5 @@
 #include "content/scene/interface_builder.hpp"
 
-#include "content/scene/ad_button_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
 
@@ -189,10 +188,9 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
     }
   });
   results->nextLevelButton = &next;
-  content::BuildAdButton(next.GetGameObject());
   uikit::Button& retry =
-      MakeButton(e, "RestartButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
-                 {0.0f, 45.0f}, kQuiet, "results_retry", 52.0f);
+      MakeButton(e, "ContinueButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
+                 {0.0f, 45.0f}, kQuiet, "results_continue", 52.0f);
   retry.AddBinding([ref] {
     if (Game::UILevelResults* live = ref.Get()) {
       live->RestartGame();
@@ -224,7 +222,7 @@ void BuildPauseScreen(engine::Engine& e) {
       Element(e, "Title", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, 40.0f});
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
-      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
+      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
   KeyedText(e, hint, "pause_hint", 44.0f, kGold);
   canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/routine_scheduler.hpp"
 #include "engine/time.hpp"
+#include "game/core/constant.hpp"
 #include "game/pools/orb_pool/orb_pool.hpp"
 #include "game/services/app_lifecycle/analytics_host_controller.hpp"
 #include "plugins/analytics/analytics.hpp"
@@ -39,7 +40,7 @@ void GameManager::RestartGame() {
 
 engine::Routine GameManager::FreezeCam() {
   co_await engine::WaitForEndOfFrame{};
-  if (engine::Camera* camera = engine::Camera::Main()) {
+  if (engine::Camera* camera = Constant::GetMainCamera()) {
     camera->SetClearFlags(engine::CameraClear::Nothing);
     camera->SetCullingMask(0);
   }
