@@ -149,10 +149,11 @@ GivenNames ParseOptionTable(std::span<const OptionSpec<Target>> table,
 // The option rows of --help, their texts in one column after the longest name and value.
 template <class Target>
 std::string OptionHelp(std::span<const OptionSpec<Target>> table) {
+  // At least two spaces between the longest option and its help, as manual-page tools read it.
   size_t column = 0;
   for (const OptionSpec<Target>& row : table) {
     if (!row.help.empty()) {
-      column = std::max(column, row.name.size() + 1 + row.value.size() + 3);
+      column = std::max(column, row.name.size() + 1 + row.value.size() + 4);
     }
   }
   std::string text;
