@@ -29,9 +29,18 @@ std::optional<Table> ReadTable(const fs::path& file, bool english, TablesReport&
                    (english ? "" : "; English is used instead when it is chosen"));
     return std::nullopt;
   }
+  bool bounded = true;
   for (const LocalizationTableProblem& problem : CheckLocalizationTable(read.text)) {
-    report.warnings.push_back(file.string() + ":" + std::to_string(problem.line) + ": " +
-                              problem.what + "; the line is read as it stands");
+    const std::string place = file.string() + ":" + std::to_string(problem.line) + ": ";
+    if (problem.beyondBound) {
+      report.errors.push_back(place + problem.what);
+      bounded = false;
+    } else {
+      report.warnings.push_back(place + problem.what + "; the line is read as it stands");
+    }
+  }
+  if (!bounded) {
+    return std::nullopt;
   }
   const LocalText::ParsedTable parsed = LocalText::ParseTable(CSVReader::SplitCsvGrid(read.text));
   for (const auto& [line, key] : parsed.repeated) {

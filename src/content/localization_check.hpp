@@ -8,7 +8,7 @@ namespace content {
 
 // What the localization tables hold that a designer would want to know. The game reads every
 // table line as it stands, so only a missing or unreadable English table, which every other
-// language falls back to, is an error.
+// language falls back to, and a line past what any table may hold, are errors.
 struct TablesReport {
   std::vector<std::string> errors;
   // Doubtful lines (a quote never closed, text after a closing quote, bytes that are not UTF-8),

@@ -159,8 +159,8 @@ std::string JsonQuote(std::string_view text) {
 
 std::string WriteFlatJsonObject(const Values& values) {
   nlohmann::json object = nlohmann::json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&](const auto& v) { object[key] = v; }, value);
+  for (const auto& entry : values) {
+    std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
   }
   return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

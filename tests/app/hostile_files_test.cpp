@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,18 +31,14 @@ std::string ReadAll(const fs::path& file) {
 class HostileFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          (std::string("beltscan-hostile-") + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "data");
     fs::permissions(dir, fs::perms::all);
     fs::permissions(dir / "data", fs::perms::all);
   }
+  // The folder is removed by temp; what a test took away from it is given back first.
   void TearDown() override {
     std::error_code ec;
     fs::permissions(dir / "data", fs::perms::all, ec);
-    fs::remove_all(dir, ec);
   }
 
   // asPlayer: as an ordinary user, since permissions do not bind the superuser. headless: without
@@ -59,7 +57,8 @@ class HostileFilesTest : public ::testing::Test {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir / "err.txt")};
   }
 
-  fs::path dir;
+  const test_support::TempFolder temp{"hostile"};
+  const fs::path& dir = temp.Path();
 };
 
 TEST_F(HostileFilesTest, AScriptThatIsNoRegularFileStopsTheStartWithTheReason) {

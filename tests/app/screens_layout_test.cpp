@@ -218,6 +218,9 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
            std::pair<std::string, uikit::TextBox>{app::SaveProblemNotice::Headline(),
                                                   notice.headline},
            {"prefs.json: cannot write stored settings: No space left on device", notice.reason},
+           {app::SaveProblemNotice::MovedHeadline(), notice.headline},
+           {app::SaveProblemNotice::MovedReason("prefs.json.unreadable-1766650000-2"),
+            notice.reason},
        }) {
     uikit::ParseRichText(text, false, runs);
     ExpectFits("save notice", text, runs, box);

@@ -216,4 +216,24 @@ TEST_F(TableLinesTest, WithoutAReadableEnglishTableTheStartStops) {
       << report.errors[0];
 }
 
+// A line may hold 1,000 characters (counted as characters, not bytes); one more is refused.
+TEST(LocalizationTablesTest, ALineLongerThanAnyTextOnScreenIsRefused) {
+  const fs::path root = fs::temp_directory_path() / ("beltscan-long-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Localization");
+  std::string longest = "long;";
+  while (longest.size() < 5 + 2 * 995) {
+    longest += "\xC3\xA9";  // é, two bytes
+  }
+  std::ofstream(root / "Localization" / "English.csv") << "key;text\n" << longest << "\nok;Fine\n";
+  EXPECT_TRUE(content::CheckLocalizationTables(root).errors.empty());
+  std::ofstream(root / "Localization" / "English.csv") << "key;text\nok;Fine\n" << longest << "!\n";
+  const content::TablesReport report = content::CheckLocalizationTables(root);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find("English.csv:3: the line holds more than 1000 characters"),
+            std::string::npos)
+      << report.errors[0];
+  fs::remove_all(root);
+}
+
 }  // namespace

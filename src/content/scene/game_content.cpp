@@ -18,6 +18,14 @@ namespace content {
 
 namespace fs = std::filesystem;
 
+SceneFiles ReadSceneFiles(const fs::path& sceneFolder) {
+  SceneFiles files;
+  files.conveyor = LoadConveyorLayout(sceneFolder / kGameSceneFile);
+  files.stage = LoadStage(sceneFolder / kStageFile, files.conveyor);
+  files.actors = LoadActors(sceneFolder / kActorsFile, files.stage);
+  return files;
+}
+
 GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder,
                             ContentReport& report) {
   // One reader a file: what it cannot use is the report's, and the next file is read all the
@@ -56,6 +64,7 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   read([&] { c.truck = LoadTruck(config / kTruckFile); });
 
   const fs::path scene = assetsFolder / "scene";
+  content.sceneFolder = scene;
   const bool conveyor =
       read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
   const std::string onConveyor = "it is laid out on the conveyor of " +

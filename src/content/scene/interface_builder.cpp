@@ -1,5 +1,6 @@
 #include "content/scene/interface_builder.hpp"
 
+#include "content/scene/extras_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
 
@@ -107,9 +108,10 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   Fill(track, kTrack);
   auto* slider = track.AddComponent<uikit::Slider>();
   auto& fill = Stretched(e, "Fill", track);
-  Fill(fill, kAccent);
+  uikit::Picture& fillPicture = Fill(fill, kAccent);
   slider->SetFillRect(fill.GetComponent<uikit::RectTransform>());
   slider->SetValue(0.0f);
+  BuildLastSeconds(e, bar, track, fillPicture);
 
   // Does what Escape does.
   uikit::Button& pause =
@@ -148,6 +150,7 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
   startMenu->button = &start;
+  BuildStartRecords(e, menu);
   start.AddBinding([ref = engine::Ref<Game::UIStartMenu>(startMenu)] {
     if (Game::UIStartMenu* live = ref.Get()) {
       live->StartMatch();
@@ -173,6 +176,7 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   auto& points =
       Element(e, "Points", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 200.0f}, {0.0f, 70.0f});
   uikit::Label& pointsText = Text(e, points, "0$", 150.0f, kGold);
+  BuildResultsStats(e, box);
 
   auto* results = window.AddComponent<Game::UILevelResults>();
   results->MainBox = &box;
@@ -300,6 +304,7 @@ engine::GameObject& BuildInterface(engine::Engine& e) {
   uikit::CanvasGroup& levelBar = BuildLevelBar(e, canvas);
   engine::GameObject& startMenu = BuildStartScreen(e, canvas);
   BuildResults(e, canvas, levelBar);
+  BuildSwipeHand(e, canvas);
   BuildHintPanel(e);
   BuildFloatingText(e);
   BuildPauseScreen(e);

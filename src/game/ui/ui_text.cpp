@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTexts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTexts = {{
     {"start_help", "Swipe left to accept, right to deny"},
     {"start_button", "START"},
     {"results_title", "LEVEL COMPLETE"},
@@ -22,6 +22,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTexts =
     {"video_countdown", "Reward in {0} s"},
     {"video_earned", "Reward earned"},
     {"save_problem_title", "Progress cannot be saved this run"},
+    {"progress_moved_title", "Stored progress could not be read"},
+    {"progress_moved_reason", "Kept as {0}; this run starts anew"},
 }};
 
 }  // namespace
