@@ -1,4 +1,5 @@
 #include "content/scene/figure_loader.hpp"
+#include "engine/quoted_text.hpp"
 
 #include <algorithm>
 #include <map>
@@ -80,7 +81,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
       const std::string part = f.String(f.Field(c, curveAt, "part"), curveAt + ".part");
       auto found = partPaths.find(part);
       if (found == partPaths.end()) {
-        f.Fail(curveAt + ".part", "no part is named \"" + part + "\"");
+        f.Fail(curveAt + ".part", "no part is named " + engine::Quoted(part));
       }
       curve.path = found->second;
       curve.property = ReadProperty(f, c, curveAt);
@@ -137,7 +138,7 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
     const std::string partAt = JsonFile::Index(at, i);
     FigurePart part = ReadPart(f, parts[i], partAt);
     if (partPaths.count(part.name) != 0) {
-      f.Fail(partAt + ".name", "a part named \"" + part.name + "\" comes earlier");
+      f.Fail(partAt + ".name", "a part named " + engine::Quoted(part.name) + " comes earlier");
     }
     if (part.name.find('/') != std::string::npos) {
       f.Fail(partAt + ".name", "a part's name cannot hold '/'");
@@ -146,7 +147,7 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
     if (!part.parent.empty()) {
       auto parent = partPaths.find(part.parent);
       if (parent == partPaths.end()) {
-        f.Fail(partAt + ".parent", "no earlier part is named \"" + part.parent + "\"");
+        f.Fail(partAt + ".parent", "no earlier part is named " + engine::Quoted(part.parent));
       }
       path = parent->second + "/" + part.name;
     }
@@ -217,12 +218,12 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
     const FigureState& state = figure.states[i];
     const std::string stateAt = JsonFile::Index(statesAt, i);
     if (!state.then.empty() && !known(state.then)) {
-      f.Fail(stateAt + ".then", "no state is named \"" + state.then + "\"");
+      f.Fail(stateAt + ".then", "no state is named " + engine::Quoted(state.then));
     }
     for (size_t k = 0; k < state.from.size(); ++k) {
       if (!known(state.from[k])) {
         f.Fail(JsonFile::Index(stateAt + ".from", k),
-               "no state is named \"" + state.from[k] + "\"");
+               "no state is named " + engine::Quoted(state.from[k]));
       }
     }
     if (!state.from.empty() && state.trigger.empty()) {

@@ -218,6 +218,7 @@ StageDescription LoadStage(const std::filesystem::path& stageFile, const Conveyo
     }
   }
 
+  f.Finish();
   LayBelts(layout, stage.belt);
   return stage;
 }
