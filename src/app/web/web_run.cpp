@@ -9,14 +9,16 @@
 #include "app/lib/asset_paths.hpp"
 #include "app/web/page_hooks.hpp"
 #include "engine/log.hpp"
+#include "game/levels/save_manager.hpp"
 
 namespace app {
 
 WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostream& out)
     : _options(options) {
-  auto store = std::make_unique<engine::KeyedSettingsStore>(storage, kStoreKey,
-                                                            std::to_string(std::time(nullptr)));
-  _session = std::make_unique<GameSession>(_options, out, std::move(store));
+  auto store = std::make_unique<engine::KeyedSettingsStore>(
+      storage, kStoreKey, std::to_string(std::time(nullptr)), Game::SaveManager::StoredKinds());
+  _session =
+      std::make_unique<GameSession>(_options, out, std::move(store), PlatformPlugins::Install({}));
   std::string error;
   _canvas = web::WebCanvas::Create("#canvas", error);
   if (!_canvas) {
