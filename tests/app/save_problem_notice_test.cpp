@@ -32,4 +32,29 @@ TEST(SaveProblemNoticeTest, TheFirstProblemShowsOnceForAWhile) {
   EXPECT_TRUE(notice.Reason(store, 100.0).empty());
 }
 
+// A long reason keeps its size and wraps at spaces within the width (ten units a letter here);
+// beyond the last line it ends in an ellipsis.
+TEST(SaveProblemNoticeTest, ALongReasonWrapsAtSpacesWithinTheWidth) {
+  const auto measure = [](std::string_view text) {
+    return 10.0f * static_cast<float>(text.size());
+  };
+  struct Case {
+    std::string text;
+    size_t maxLines;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short", 4, {"short"}},
+      {"the browser's storage for this page is full",
+       4,
+       {"the browser's", "storage for", "this page is", "full"}},
+      {"a unbreakablewordlongerthanwidth here", 4, {"a", "unbreakablewordlongerthanwidth", "here"}},
+      {"one two three four five six seven", 2, {"one two three", "four five…"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::SaveProblemNotice::WrapLines(c.text, 130.0f, measure, c.maxLines), c.lines)
+        << c.text;
+  }
+}
+
 }  // namespace

@@ -31,6 +31,42 @@ std::string_view SaveProblemNotice::Reason(const engine::SettingsStore& store, d
   return _reason;
 }
 
+std::vector<std::string> SaveProblemNotice::WrapLines(
+    std::string_view text, float width, const std::function<float(std::string_view)>& measure,
+    size_t maxLines) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) {
+      continue;
+    }
+    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (line.empty() || measure(joined) <= width) {
+      line = joined;
+      continue;
+    }
+    lines.push_back(std::move(line));
+    line = std::string(word);
+  }
+  if (!line.empty()) {
+    lines.push_back(std::move(line));
+  }
+  if (lines.size() > maxLines) {
+    lines.resize(maxLines);
+    std::string& last = lines.back();
+    while (!last.empty() && measure(last + "…") > width) {
+      const size_t space = last.rfind(' ');
+      last.erase(space == std::string::npos ? last.size() - 1 : space);
+    }
+    last += "…";
+  }
+  return lines;
+}
+
 void SaveProblemNotice::Write(gl::GlOverlay& overlay, glm::ivec2 size,
                               const engine::SettingsStore& store, double now) {
   const std::string_view reason = Reason(store, now);
@@ -38,20 +74,27 @@ void SaveProblemNotice::Write(gl::GlOverlay& overlay, glm::ivec2 size,
     return;
   }
   const glm::vec2 screen(size);
-  const float unit = screen.y / 960.0f;
+  // Sized by the shorter side, so a landscape window reads as well as a portrait one.
+  const float unit = std::min(screen.y / 960.0f, screen.x / 540.0f);
   const float margin = 18.0f * unit;
   const float width = screen.x - 2.0f * margin;
   const float top = screen.y - 80.0f * unit;
   float headline = 24.0f * unit;
-  float detail = 20.0f * unit;
-  // Shrunk to fit the width rather than cut off.
+  const float detail = 20.0f * unit;
   headline *= std::min(1.0f, width / std::max(1.0f, overlay.Measure(kHeadline, headline)));
-  detail *= std::min(1.0f, width / std::max(1.0f, overlay.Measure(reason, detail)));
-  overlay.AddRect({0.0f, top - 72.0f * unit}, {screen.x, top}, kPanel);
+  // The reason keeps its size and wraps: shrunk to one line, a long one could not be read.
+  const std::vector<std::string> lines = WrapLines(
+      reason, width, [&](std::string_view text) { return overlay.Measure(text, detail); });
+  const float lineHeight = detail * 1.3f;
+  const float bottom = top - 44.0f * unit - lineHeight * static_cast<float>(lines.size());
+  overlay.AddRect({0.0f, bottom - 12.0f * unit}, {screen.x, top}, kPanel);
   overlay.AddText(kHeadline, {screen.x * 0.5f, top - 30.0f * unit}, headline, kText,
                   gl::TextAlign::Center);
-  overlay.AddText(reason, {screen.x * 0.5f, top - 60.0f * unit}, detail, kText,
-                  gl::TextAlign::Center);
+  float baseline = top - 44.0f * unit - lineHeight + detail * 0.3f;
+  for (const std::string& line : lines) {
+    overlay.AddText(line, {screen.x * 0.5f, baseline}, detail, kText, gl::TextAlign::Center);
+    baseline -= lineHeight;
+  }
 }
 
 }  // namespace app

@@ -225,8 +225,10 @@ void BuildPauseScreen(engine::Engine& e) {
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
       Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
-  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
-  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
+  uikit::Label& hintLabel = KeyedText(e, hint, Game::PauseScreen::kHintKey, 44.0f, kGold);
+  auto* pause = canvas.AddComponent<Game::PauseScreen>();
+  pause->screen = &veil;
+  pause->hint = hintLabel.GetGameObject().GetComponent<UILocalization>();
 }
 
 void BuildHintPanel(engine::Engine& e) {

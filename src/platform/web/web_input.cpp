@@ -1,9 +1,14 @@
 #include "platform/web/web_input.hpp"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <optional>
 #include <string_view>
+
+// A phone or a tablet: the page's main pointer is a finger.
+EM_JS(int, beltscan_coarse_pointer, (),
+      { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
 
 namespace web {
 namespace {
@@ -37,6 +42,8 @@ std::optional<engine::KeyCode> KeyOf(std::string_view key) {
 
 WebInput::WebInput(engine::InputState& input, const WebCanvas& canvas)
     : _input(input), _canvas(canvas) {
+  // Until the first press says otherwise.
+  _input.SetTouchInput(beltscan_coarse_pointer() != 0);
   const char* target = _canvas.Selector().c_str();
   emscripten_set_touchstart_callback(target, this, EM_TRUE, &WebInput::OnTouch);
   emscripten_set_touchmove_callback(target, this, EM_TRUE, &WebInput::OnTouch);
