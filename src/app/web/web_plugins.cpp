@@ -13,12 +13,12 @@ EM_JS(void, beltscan_vibrate, (int ms), {
 });
 // The page's online state, kept by its online and offline events from the first call on.
 EM_JS(int, beltscan_online, (), {
-  if (Module.beltscanOnline == = undefined) {
-    Module.beltscanOnline = navigator.onLine != = false;
+  if (typeof Module.beltscanOnline != "boolean") {
+    Module.beltscanOnline = navigator.onLine != false;
     window.addEventListener(
-        "online", () = > { Module.beltscanOnline = true; });
+        "online", function() { Module.beltscanOnline = true; });
     window.addEventListener(
-        "offline", () = > { Module.beltscanOnline = false; });
+        "offline", function() { Module.beltscanOnline = false; });
   }
   return Module.beltscanOnline ? 1 : 0;
 });

@@ -17,7 +17,7 @@ WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
     _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
     _overlay = std::make_unique<gl::GlOverlay>(fontFile);
   }
-  _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  FollowCanvas();
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
   // The player's pause takes the press or key that resumes it, before the game sees it.
@@ -57,9 +57,19 @@ void WebBackend::SetHidden(bool hidden) {
   }
 }
 
+void WebBackend::FollowCanvas() {
+  engine::InputState& input = _engine.GetInput();
+  input.SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  if (const auto area = _canvas.SafeArea()) {
+    input.SetSafeArea(*area);
+  } else {
+    input.ResetSafeArea();
+  }
+}
+
 void WebBackend::Step(float delta, bool draw) {
   if (_canvas.FollowPage()) {
-    _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+    FollowCanvas();
   }
   // Cameras made last frame learn the picture's size before anything reads their aspect.
   for (engine::Camera* camera : engine::Camera::AllCameras()) {

@@ -19,7 +19,17 @@
   window.Module = {
     canvas: document.getElementById("canvas"),
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+    // The game's log lines name their level; the console keeps it.
+    printErr: (text) => {
+      const level = /^\[(info|warning|error)\] /.exec(text);
+      if (level && level[1] === "info") {
+        console.info(text);
+      } else if (level && level[1] === "warning") {
+        console.warn(text);
+      } else {
+        console.error(text);
+      }
+    },
     // Emscripten reports "Downloading data... (loaded/total)" while the packed assets arrive.
     setStatus: (text) => {
       if (failed) {
