@@ -48,7 +48,8 @@ target_include_directories(beltscan_app_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(beltscan_app_lib PUBLIC beltscan_content beltscan_headless beltscan_gl
   beltscan_openal nlohmann_json::nlohmann_json)
 # The packed assets' place in the page's file system.
-target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets")
+target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets"
+  BELTSCAN_VERSION="${PROJECT_VERSION}")
 
 file(GLOB _web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(beltscan ${_web_main})
@@ -69,6 +70,7 @@ target_link_options(beltscan PRIVATE
 file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*)
 add_custom_command(TARGET beltscan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/platform/web/page
-    -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+    -DOUT=${CMAKE_BINARY_DIR} -DBELTSCAN_VERSION=${PROJECT_VERSION}
+    -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   VERBATIM)
 set_property(TARGET beltscan APPEND PROPERTY LINK_DEPENDS "${_page}")

@@ -1,9 +1,12 @@
 # Copies the page next to the browser build and names the service worker's cache after the
-# build: cmake -DPAGE=<page folder> -DOUT=<build folder> -P web_page.cmake
+# build, and writes the game's version into the page:
+# cmake -DPAGE=<page folder> -DOUT=<build folder> -DBELTSCAN_VERSION=<version> -P web_page.cmake
 file(GLOB _files ${PAGE}/*)
 foreach(_file ${_files})
   get_filename_component(_name ${_file} NAME)
-  if(NOT _name STREQUAL "sw.js")
+  if(_name STREQUAL "index.html")
+    configure_file(${_file} ${OUT}/${_name} @ONLY)
+  elseif(NOT _name STREQUAL "sw.js")
     file(COPY_FILE ${_file} ${OUT}/${_name} ONLY_IF_DIFFERENT)
   endif()
 endforeach()

@@ -6,6 +6,7 @@
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
+#include "app/lib/version.hpp"
 #include "app/lib/window_run.hpp"
 #include "content/content_error.hpp"
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << app::HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "beltscan " << app::Version() << '\n';
     return 0;
   }
   try {

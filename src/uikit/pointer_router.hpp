@@ -32,6 +32,8 @@ class PointerRouter {
   bool IsOverUi(glm::vec2 position);
   // The receiver that holds the current press, if any.
   PointerHandler* Pressed() const { return _pressed.Get(); }
+  // The receiver a press on this hit reaches, or nullptr.
+  static PointerHandler* HandlerOf(const UiHit& hit);
 
  private:
   friend class engine::Engine;
@@ -39,7 +41,6 @@ class PointerRouter {
   void Step();
   // The topmost hit at position, laying the canvases out for the current screen.
   const UiHit* TopHit(glm::vec2 position);
-  static PointerHandler* HandlerOf(const UiHit& hit);
   // Calls call on receiver, then on every other receiver of its object that accepts presses.
   template <class F>
   void Deliver(PointerHandler& receiver, F&& call) const;

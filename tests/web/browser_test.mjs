@@ -66,6 +66,15 @@ for (const file of ["index.html", "beltscan.js", "beltscan.wasm", "beltscan.data
     fatal(`${path.join(buildDir, file)} is missing: build the browser build first (./web)`);
   }
 }
+{
+  // The page shows the version the desktop binary prints: one number for every build.
+  const printed = spawnSync(desktopBinary, ["--version"], { encoding: "utf8" }).stdout.trim();
+  const page = fs.readFileSync(path.join(buildDir, "index.html"), "utf8");
+  const version = printed.replace(/^beltscan /, "");
+  check(/^\d+\.\d+\.\d+$/.test(version) && page.includes(`<meta name="version" content="${version}">`) &&
+      page.includes(`<div id="version">${version}</div>`), "the page shows the game's version",
+    `--version printed "${printed}"`);
+}
 const chromiumPath = ["/usr/bin/chromium", "/usr/bin/chromium-browser"].find((p) => fs.existsSync(p));
 if (!chromiumPath) {
   fatal("Debian's Chromium is not installed (scripts/install-web-deps installs it)");

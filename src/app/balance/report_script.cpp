@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/lib/asset_paths.hpp"
+
 extern char** environ;
 
 namespace app::balance {
@@ -24,6 +26,9 @@ std::string Interpreter() {
 std::filesystem::path Script() {
   if (const char* env = std::getenv("BELTSCAN_REPORT_SCRIPT"); env != nullptr && *env != '\0') {
     return env;
+  }
+  if (const auto installed = AssetPaths::InstalledData(); !installed.empty()) {
+    return installed / "balance_report.py";
   }
   return BELTSCAN_REPORT_SCRIPT;
 }

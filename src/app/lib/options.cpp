@@ -139,6 +139,7 @@ struct Rule {
 constexpr Rule kRules[] = {
     {"--help", nullptr, Flag<&Options::help>},
     {"-h", nullptr, Flag<&Options::help>},
+    {"--version", nullptr, Flag<&Options::version>},
     {"--headless", nullptr, Flag<&Options::headless>},
     {"--frames", "a number of frames", Set<&Options::frames, Positive<int64_t>>},
     {"--seed", "a seed", Set<&Options::seed, Seed>},
@@ -198,6 +199,7 @@ std::string HelpText() {
          "                    desktop's locale (LC_ALL, LC_MESSAGES, LANG) says\n"
          "  --audio           headless: play sound too (the window always does)\n"
          "  --help            show this text\n"
+         "  --version         print the version and exit\n"
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
          "JSON line per game event to standard output;\n"

@@ -14,6 +14,7 @@ namespace app {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   // 0: run until the first level has finished.
   int64_t frames = 0;
   std::optional<uint64_t> seed;

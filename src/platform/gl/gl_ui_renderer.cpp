@@ -1,5 +1,7 @@
 #include "platform/gl/gl_ui_renderer.hpp"
 
+#include <algorithm>
+
 #include "platform/gl/gl_api.hpp"
 
 #include <cmath>
@@ -171,6 +173,28 @@ void GlUiRenderer::AddWorldLabels(glm::ivec2 size) {
   }
 }
 
+void GlUiRenderer::AddFocusRing(const uikit::FocusBox& box, glm::ivec2 size) {
+  // A ring outside the button, thick enough to see at any window size, in the interface's
+  // highlight yellow with a dark edge so it shows on light and dark buttons alike.
+  const float width = std::max(3.0f, static_cast<float>(std::min(size.x, size.y)) * 0.008f);
+  const unsigned white = _textures.White();
+  auto ring = [&](float inset, float thickness, const glm::vec4& color) {
+    const glm::vec2 min = box.min - glm::vec2(inset + thickness);
+    const glm::vec2 max = box.max + glm::vec2(inset + thickness);
+    const glm::vec2 innerMin = box.min - glm::vec2(inset);
+    const glm::vec2 innerMax = box.max + glm::vec2(inset);
+    const glm::vec2 uv(0.5f);
+    AddQuad(min, glm::vec2(max.x, innerMin.y), uv, uv, color, 1.0f, white);
+    AddQuad(glm::vec2(min.x, innerMax.y), max, uv, uv, color, 1.0f, white);
+    AddQuad(glm::vec2(min.x, innerMin.y), glm::vec2(innerMin.x, innerMax.y), uv, uv, color, 1.0f,
+            white);
+    AddQuad(glm::vec2(innerMax.x, innerMin.y), glm::vec2(max.x, innerMax.y), uv, uv, color, 1.0f,
+            white);
+  };
+  ring(width * 0.5f, width * 0.5f, glm::vec4(0.08f, 0.09f, 0.11f, 0.9f));
+  ring(width, width, glm::vec4(1.0f, 0.82f, 0.2f, 1.0f));
+}
+
 void GlUiRenderer::Render(glm::ivec2 targetSize) {
   _vertices.clear();
   _batches.clear();
@@ -181,6 +205,9 @@ void GlUiRenderer::Render(glm::ivec2 targetSize) {
     for (const uikit::UiDrawItem& item : _list.Items()) {
       AddItem(item);
     }
+  }
+  if (_focus) {
+    AddFocusRing(*_focus, targetSize);
   }
   if (_vertices.empty()) {
     return;

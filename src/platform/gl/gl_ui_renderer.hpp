@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/gl/font_atlas.hpp"
 #include "platform/gl/gl_program.hpp"
 #include "platform/gl/gl_texture_cache.hpp"
+#include "uikit/focus_navigator.hpp"
 #include "uikit/rich_text.hpp"
 #include "uikit/text_layout.hpp"
 #include "uikit/ui_draw_list.hpp"
@@ -33,6 +35,8 @@ class GlUiRenderer {
 
   // Draws into the bound framebuffer.
   void Render(glm::ivec2 targetSize);
+  // The keyboard's or gamepad's focus, drawn as a ring over the canvases; none draws nothing.
+  void SetFocus(std::optional<uikit::FocusBox> focus) { _focus = focus; }
 
  private:
   struct Vertex {
@@ -47,6 +51,7 @@ class GlUiRenderer {
     unsigned texture;
   };
   void AddWorldLabels(glm::ivec2 size);
+  void AddFocusRing(const uikit::FocusBox& box, glm::ivec2 size);
   void AddItem(const uikit::UiDrawItem& item);
   void AddText(std::string_view text, const std::vector<uikit::TextRun>& runs,
                const uikit::TextBox& box, const glm::vec4& color);
@@ -66,6 +71,7 @@ class GlUiRenderer {
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   uikit::UiDrawList _list;
+  std::optional<uikit::FocusBox> _focus;
 };
 
 }  // namespace gl

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/visibility.hpp"
+#include "uikit/focus_navigator.hpp"
 
 namespace sdl {
 
@@ -26,6 +27,7 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
+  uikit::FocusNavigator::Of(_engine);
   _engine.AddPhaseHandler(engine::FramePhase::Draw, [this] { Draw(); });
 }
 
@@ -42,6 +44,7 @@ void WindowBackend::Draw() {
   _drew = true;
   _renderer->Render(_size);
   if (_ui) {
+    _ui->SetFocus(uikit::FocusNavigator::Of(_engine).Shown());
     _ui->Render(_size);
   }
   if (_overlay) {
@@ -77,6 +80,16 @@ bool WindowBackend::TakenByPause(const SDL_Event& event) {
 void WindowBackend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (_gamepad.Process(event, _engine)) {
+      continue;
+    }
+    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+        event.key.keysym.sym == SDLK_RETURN) {
+      if (event.key.repeat == 0) {
+        _gamepad.Submit(_engine, event.type == SDL_KEYDOWN);
+      }
+      continue;
+    }
     if (TakenByPause(event)) {
       continue;
     }

@@ -10,6 +10,7 @@
 #include "platform/gl/gl_overlay.hpp"
 #include "platform/gl/gl_renderer.hpp"
 #include "platform/gl/gl_ui_renderer.hpp"
+#include "platform/sdl/sdl_gamepad.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
@@ -33,7 +34,9 @@ struct WindowStats {
 // Implemented: focus loss, minimising, hiding and Escape pause the game through the engine's
 // PlayerPause, and a press, a click, Escape or Space resumes it (that input does not reach the
 // game); a minimised or hidden window draws nothing and wakes for events or a few times a
-// second. Not implemented: more than one window, vsync intervals other than 0 and 1.
+// second. Game controllers play through SdlGamepad; the arrows Up and Down and Return move and
+// press the interface's focus (uikit::FocusNavigator), drawn as a ring. Not implemented: more
+// than one window, vsync intervals other than 0 and 1.
 class WindowBackend {
  public:
   // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
@@ -53,6 +56,7 @@ class WindowBackend {
   // Minimised or hidden: nothing is drawn.
   bool Hidden() const { return _hidden; }
   WindowStats Stats() const;
+  const SdlGamepad& Gamepad() const { return _gamepad; }
   gl::GlRenderer& Renderer() { return *_renderer; }
   // Null without a font.
   gl::GlUiRenderer* Ui() { return _ui.get(); }
@@ -68,6 +72,7 @@ class WindowBackend {
   engine::Engine& _engine;
   SdlWindow& _window;
   SdlInput _input;
+  SdlGamepad _gamepad;
   std::unique_ptr<gl::GlRenderer> _renderer;
   std::unique_ptr<gl::GlUiRenderer> _ui;
   std::unique_ptr<gl::GlOverlay> _overlay;
