@@ -33,7 +33,7 @@ TEST(SaveProblemNoticeTest, TheFirstProblemShowsOnceForAWhile) {
 }
 
 // A long reason keeps its size and wraps at spaces within the width (ten units a letter here);
-// beyond the last line it ends in an ellipsis.
+// beyond the last line it ends in "...".
 TEST(SaveProblemNoticeTest, ALongReasonWrapsAtSpacesWithinTheWidth) {
   const auto measure = [](std::string_view text) {
     return 10.0f * static_cast<float>(text.size());
@@ -49,7 +49,7 @@ TEST(SaveProblemNoticeTest, ALongReasonWrapsAtSpacesWithinTheWidth) {
        4,
        {"the browser's", "storage for", "this page is", "full"}},
       {"a unbreakablewordlongerthanwidth here", 4, {"a", "unbreakablewordlongerthanwidth", "here"}},
-      {"one two three four five six seven", 2, {"one two three", "four five…"}},
+      {"one two three four five six seven", 2, {"one two three", "four five..."}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(app::SaveProblemNotice::WrapLines(c.text, 130.0f, measure, c.maxLines), c.lines)

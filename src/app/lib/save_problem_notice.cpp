@@ -58,11 +58,11 @@ std::vector<std::string> SaveProblemNotice::WrapLines(
   if (lines.size() > maxLines) {
     lines.resize(maxLines);
     std::string& last = lines.back();
-    while (!last.empty() && measure(last + "…") > width) {
+    while (!last.empty() && measure(last + "...") > width) {
       const size_t space = last.rfind(' ');
       last.erase(space == std::string::npos ? last.size() - 1 : space);
     }
-    last += "…";
+    last += "...";
   }
   return lines;
 }

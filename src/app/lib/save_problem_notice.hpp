@@ -19,7 +19,7 @@ class SaveProblemNotice {
  public:
   static constexpr double kSeconds = 10.0;
   static constexpr const char* kHeadline = "Progress cannot be saved this run";
-  // At most this many lines of the reason; what does not fit in them ends in an ellipsis.
+  // At most this many lines of the reason; what does not fit in them ends in "...".
   static constexpr size_t kMaxReasonLines = 4;
 
   // text broken at spaces into lines no wider than width as measure tells; a word wider than
