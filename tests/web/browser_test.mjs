@@ -14,6 +14,9 @@
 // 5. Stored progress of the wrong kinds is kept aside and the game starts at level 1; where the
 //    storage is full it is left alone and the reason reads as words.
 // 6. With a notch emulated (safe-area insets), the level bar lies below it.
+// 7. Two builds deployed in turn on a server that sends no caching headers: the page announces
+//    the second while it runs the first, and runs the second within two reloads; the loading
+//    bar moves before the first frame and is gone at it.
 // Level 1 by touch also checks that the tap which resumes a paused start menu presses nothing,
 // and that a swipe pressed while the first case slides in counts once it waits.
 // It prints the figures it measured (time to the first frame, frames per second) and ends
@@ -624,6 +627,112 @@ async function notch(browser, base) {
     `with a ${INSETS.top} px notch the level bar lies below it`, `track tops ${tops.join(", ")}`);
 }
 
+// ---- 7. a second build deployed ------------------------------------------------------------------
+
+const PAGE_FILES = ["index.html", "boot.js", "beltscan.js", "beltscan.wasm", "beltscan.data", "sw.js",
+  "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+
+// A copy of the build marked with its name; the worker's cache name changes with it, as it does
+// with any change to a file.
+function deployable(name) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `beltscan-build-${name}-`));
+  for (const file of PAGE_FILES) {
+    let data = fs.readFileSync(path.join(buildDir, file));
+    if (file === "boot.js") {
+      data = Buffer.concat([data, Buffer.from(`\nwindow.beltscanBuild = "${name}";\n`)]);
+    } else if (file === "sw.js") {
+      data = Buffer.from(data.toString().replace(/const CACHE = "beltscan-([^"]*)";/,
+        `const CACHE = "beltscan-$1-${name}";`));
+    }
+    fs.writeFileSync(path.join(folder, file), data);
+  }
+  return folder;
+}
+
+// An ordinary server: the files with an old Last-Modified and no Cache-Control, so the browser's
+// HTTP cache may keep them for days by its own rule.
+function serveDeployed() {
+  const state = { folder: null };
+  const modified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    const name = url.pathname === "/" ? "index.html" : url.pathname.slice(1);
+    if (!PAGE_FILES.includes(name)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const data = fs.readFileSync(path.join(state.folder, name));
+    response.writeHead(200, {
+      "Content-Type": TYPES[path.extname(name)] || "application/octet-stream",
+      "Last-Modified": modified,
+    });
+    response.end(data);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, state })));
+}
+
+async function secondBuild(browser) {
+  const builds = { A: deployable("A"), B: deployable("B") };
+  const { server, state } = await serveDeployed();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const context = await phoneContext(browser);
+  // The bar's width at every change, and when the first frame came.
+  await context.addInitScript(() => {
+    window.beltscanBar = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById("progress");
+      if (bar && !window.beltscanFirstFrameMs) {
+        window.beltscanBar.push(parseFloat(bar.style.width) || 0);
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
+  });
+  const page = await context.newPage();
+  const build = () => page.evaluate(() => window.beltscanBuild || null).catch(() => null);
+  try {
+    state.folder = builds.A;
+    let game = new GameConsole(page);
+    await page.goto(`${base}/?seed=${SEED}`);
+    await game.wait((e) => e.event === "FirstFrame", "first frame of build A", 30000);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const bar = await page.evaluate(() => window.beltscanBar);
+    check(bar.length >= 3 && bar[0] < 50 && bar.some((w) => w > 0 && w < 100) &&
+      bar[bar.length - 1] === 100 &&
+      await page.evaluate(() => document.getElementById("loading").classList.contains("done")),
+    "the loading bar moves from the first bytes to full and is gone at the first frame",
+    JSON.stringify(bar));
+
+    state.folder = builds.B;
+    await page.reload();
+    game = new GameConsole(page);
+    await game.wait((e) => e.event === "FirstFrame", "first frame after the deploy", 30000);
+    const first = await build();
+    let announced = false;
+    for (let i = 0; i < 100 && !announced; ++i) {
+      announced = await page.evaluate(() => Boolean(window.Module && Module.updateReady)).catch(() => false);
+      await page.waitForTimeout(200);
+    }
+    await page.waitForTimeout(1500);
+    check(first === "A" && announced && await build() === "A",
+      "after the deploy the page runs build A and announces B without interrupting the game",
+      `running ${first}, announced ${announced}`);
+
+    await page.reload();
+    let second = null;
+    for (let i = 0; i < 100 && second !== "B"; ++i) {
+      await page.waitForTimeout(200);
+      second = await build();
+    }
+    check(second === "B", "the second build runs within two reloads", `running ${second}`);
+  } finally {
+    await context.close();
+    server.close();
+    for (const folder of Object.values(builds)) {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  }
+}
+
 // ---- run ---------------------------------------------------------------------------------------
 
 const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -640,6 +749,7 @@ try {
   await plugins(browser, base);
   await storedKinds(browser, base);
   await notch(browser, base);
+  await secondBuild(browser);
   const { context, page } = await playLevelByTouch(browser, base);
   await offline(context, page, server);
   await context.close();
