@@ -1,9 +1,16 @@
 #include "platform/web/web_backend.hpp"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/visibility.hpp"
+
+// The page asks for the phone to be turned upright (its "turn" screen is up).
+EM_JS(int, beltscan_turn_shown, (), {
+  const turn = document.getElementById("turn");
+  return turn && getComputedStyle(turn).display != "none" ? 1 : 0;
+});
 
 namespace web {
 
@@ -60,6 +67,11 @@ void WebBackend::SetHidden(bool hidden) {
 void WebBackend::FollowCanvas() {
   engine::InputState& input = _engine.GetInput();
   input.SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  // A phone on its side sees only the page's request to turn it; the game waits, paused, and
+  // the player resumes it as after any pause.
+  if (beltscan_turn_shown() != 0) {
+    _engine.GetPause().Pause();
+  }
   if (const auto area = _canvas.SafeArea()) {
     input.SetSafeArea(*area);
   } else {

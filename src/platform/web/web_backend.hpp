@@ -20,7 +20,8 @@ namespace web {
 // pause. The caller runs the steps on the browser's animation frames.
 //
 // Implemented: one canvas at the device's pixel ratio, following resizing and rotation, and the
-// page's safe-area insets (notches, rounded corners) as the screen's safe area; touches
+// page's safe-area insets (notches, rounded corners) as the screen's safe area; a phone turned on
+// its side pauses the game under the page's "turn your phone" screen; touches
 // (every finger, the first one as the primary pointer), the left mouse button, the arrow keys,
 // Space, Enter and Escape; the page going hidden (tab switch, screen off, app switch) pauses the
 // game through the engine's PlayerPause and flushes the stored settings; coming back it stays
