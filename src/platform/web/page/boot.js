@@ -31,33 +31,27 @@
     }
   }
 
-  // The file's bytes, counted into the bar as they arrive (a compressed response counts by
-  // what it unpacks to, as the sizes above do).
+  // The file's response with its body counted into the bar as it arrives (a compressed response
+  // counts by what it unpacks to, as the sizes above do).
   async function fetchCounted(file) {
     const response = await fetch(file.name);
     if (!response.ok) {
       throw new Error(`${file.name}: the server answered ${response.status}`);
     }
     const reader = response.body.getReader();
-    const chunks = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) {
-        break;
-      }
-      chunks.push(value);
-      length += value.length;
-      received += value.length;
-      showProgress();
-    }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return bytes;
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        received += value.length;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: { "Content-Type": response.headers.get("Content-Type") || "" } });
   }
 
   window.Module = {
@@ -102,10 +96,16 @@
   // ---- the build's files ----------------------------------------------------------------------
 
   async function load() {
-    const [code, wasm, data] = await Promise.all(FILES.map(fetchCounted));
+    const [code, wasm, data] = FILES.map(fetchCounted);
+    // Compiled while it arrives; the code and the data are read whole.
+    const compiled = wasm.then((response) => WebAssembly.compileStreaming(response));
+    const [text, bytes] = await Promise.all([
+      code.then((response) => response.text()),
+      data.then((response) => response.arrayBuffer()),
+      compiled,
+    ]);
     status.textContent = "Starting…";
-    const compiled = WebAssembly.compile(wasm);
-    Module.getPreloadedPackage = () => data.buffer;
+    Module.getPreloadedPackage = () => bytes;
     Module.instantiateWasm = (imports, receive) => {
       compiled.then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => receive(instance))
@@ -113,7 +113,7 @@
       return {};
     };
     const script = document.createElement("script");
-    script.textContent = new TextDecoder().decode(code);
+    script.textContent = text;
     document.body.appendChild(script);
   }
 
@@ -159,17 +159,21 @@
           location.reload();
         }
       });
-      navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).then((reg) => {
-        // A build that arrived while the page was away is taken before any level starts.
-        if (reg.waiting && navigator.serviceWorker.controller) {
+      // A build that arrived while the page was away is taken before any level starts.
+      navigator.serviceWorker.getRegistration().then((reg) => {
+        if (reg && reg.waiting && navigator.serviceWorker.controller) {
           Module.updateReady = true;
           reg.waiting.postMessage("take");
-          return;
         }
-        watchForUpdates(reg);
-      }).catch((error) => {
-        console.warn("beltscan: offline play is not available: " + error);
-      });
+      }).catch(() => {});
+      // After the first frame: on a slow link the worker's own downloads would delay it.
+      const firstFrame = Module.onFirstFrame;
+      Module.onFirstFrame = () => {
+        firstFrame();
+        navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
+          .then(watchForUpdates)
+          .catch((error) => console.warn("beltscan: offline play is not available: " + error));
+      };
     }
     return load();
   }
