@@ -24,7 +24,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 warns about.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 beltscan_layer(beltscan_engine engine glm::glm)
 target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)

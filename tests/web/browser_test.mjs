@@ -410,7 +410,9 @@ async function playLevelByTouch(browser, base) {
   const stored = await page.evaluate(() => window.localStorage.getItem("beltscan.prefs"));
   const prefs = JSON.parse(stored || "{}");
   check(prefs.CurrentLevel !== undefined && prefs.Money === points,
-    `the page's local storage holds the progress (Money ${points})`, `stored: ${stored}`);
+    `the page's local storage holds the progress (Money ${points})`,
+    `stored: ${stored}; answers: ${answers.map((e) => `${e.frame}:${e.points}`).join(" ")}; ` +
+    `decisions at ${game.lines.filter((e) => e.event === "PlayerDecision").map((e) => e.frame).join(" ")}`);
 
   await page.reload();
   const reloaded = new GameConsole(page);
