@@ -1,29 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.hpp"
-#include "engine/engine.hpp"
+#include "frame_loops.hpp"
 
 namespace {
 
-class Spinner : public engine::Component {
- public:
-  using Component::Component;
-
- protected:
-  void Update() override { GetTransform().Rotate({0, 1, 0}); }
-};
-
 // The bare engine: a scene of spinning objects, one frame per iteration.
 void BM_EngineFrame(benchmark::State& state) {
-  engine::Engine engine;
-  for (int i = 0; i < 200; ++i) {
-    engine.CreateGameObject("spinner").AddComponent<Spinner>();
-  }
-  engine.Step(1.0f / 60);
+  bench::SpinningEngine engine;
   const uint64_t before = bench::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
-    engine.Step(1.0f / 60);
+    engine.Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =

@@ -1,85 +1,22 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <sstream>
 
 #include "alloc_counter.hpp"
-#include "app/lib/game_session.hpp"
-#include "app/lib/ui_controls.hpp"
-#include "engine/time.hpp"
-#include "platform/sdl/sdl_window.hpp"
-#include "platform/sdl/window_backend.hpp"
+#include "frame_loops.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kAssets = BELTSCAN_BENCH_ASSETS;
-
-// The game in a window of SDL's offscreen driver (software rendering here), everything a player
-// would see: the scene through both cameras and the interface over it. The start control is
-// pressed as soon as it takes presses; with autoplay the game then swipes every case itself, as a
-// finger does, so the money text flies and the cases come and go.
-struct WindowGame {
-  WindowGame(int width, int height, bool autoplay = false) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    data = fs::temp_directory_path() / ("beltscan-bench-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    options.seed = 1;
-    options.dataDir = data;
-    options.assetsDir = kAssets;
-    options.quiet = true;
-    options.autoplay = autoplay;
-    session = std::make_unique<app::GameSession>(options, out);
-    sdl::WindowOptions windowOptions;
-    windowOptions.width = width;
-    windowOptions.height = height;
-    windowOptions.visible = false;
-    std::string error;
-    window = sdl::SdlWindow::Create(windowOptions, error);
-    if (window) {
-      backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window,
-                                                     kAssets / "fonts" / "DejaVuSans.ttf");
-    }
-  }
-  ~WindowGame() {
-    backend.reset();
-    session.reset();
-    window.reset();
-    fs::remove_all(data);
-  }
-  // One frame, waited for until it is drawn.
-  void Frame() {
-    session->BeforeFrame();
-    if (!started && !options.autoplay) {
-      if (const auto point = app::StartControl()) {
-        session->GetEngine().GetInput().PressPointer(*point);
-        session->GetEngine().GetInput().ReleasePointer(*point);
-        started = true;
-      }
-    }
-    backend->RunFrame(1.0f / 60.0f);
-    glFinish();
-  }
-
-  fs::path data;
-  app::Options options;
-  std::ostringstream out;
-  bool started = false;
-  std::unique_ptr<app::GameSession> session;
-  std::unique_ptr<sdl::SdlWindow> window;
-  std::unique_ptr<sdl::WindowBackend> backend;
-};
+const std::filesystem::path kAssets = BELTSCAN_BENCH_ASSETS;
+using bench::WindowGame;
 
 // Frames of the game scene with the level running: cases in the scanner answered by swipes, the
 // money text flying, the level bar filling, the belts running. Warmed up by the first cases, then
 // measured over a fixed stretch that holds several answers.
 void BM_WindowFrame(benchmark::State& state) {
-  WindowGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+  WindowGame game(kAssets, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                  true);
   if (!game.backend) {
     state.SkipWithError("no OpenGL window");
     return;
@@ -116,7 +53,7 @@ BENCHMARK(BM_WindowFrame)
 void BM_TimeToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    WindowGame game(540, 960);
+    WindowGame game(kAssets, 540, 960);
     if (!game.backend) {
       state.SkipWithError("no OpenGL window");
       return;

@@ -26,30 +26,7 @@ add_link_options(-fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
-beltscan_layer(beltscan_engine engine glm::glm)
-target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
-beltscan_layer(beltscan_tween tween beltscan_engine)
-beltscan_layer(beltscan_uikit uikit beltscan_engine beltscan_tween)
-beltscan_layer(beltscan_plugins plugins beltscan_engine)
-beltscan_layer(beltscan_game game beltscan_engine beltscan_tween beltscan_uikit beltscan_plugins)
-beltscan_layer(beltscan_content content beltscan_game nlohmann_json::nlohmann_json)
-beltscan_layer(beltscan_headless platform/headless beltscan_engine)
-beltscan_layer(beltscan_gl platform/gl beltscan_engine beltscan_uikit beltscan_stb)
-beltscan_layer(beltscan_web platform/web beltscan_gl)
-# Emscripten's own OpenAL, over Web Audio.
-beltscan_layer(beltscan_openal platform/openal beltscan_engine)
-target_link_options(beltscan_openal INTERFACE -lopenal)
-
-# The app's library without the desktop's window run and plugins (the page brings its own).
-file(GLOB_RECURSE _app_lib CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/lib/*.cpp)
-list(FILTER _app_lib EXCLUDE REGEX "/(window_run|desktop_plugins)\\.cpp$")
-add_library(beltscan_app_lib STATIC ${_app_lib})
-target_include_directories(beltscan_app_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(beltscan_app_lib PUBLIC beltscan_content beltscan_headless beltscan_gl
-  beltscan_openal nlohmann_json::nlohmann_json)
-# The packed assets' place in the page's file system.
-target_compile_definitions(beltscan_app_lib PRIVATE BELTSCAN_DEFAULT_ASSETS="/assets"
-  BELTSCAN_VERSION="${PROJECT_VERSION}")
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 file(GLOB _web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(beltscan ${_web_main})

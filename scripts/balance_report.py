@@ -16,6 +16,7 @@ import html
 import io
 import json
 import os
+import stat
 import sys
 
 import matplotlib
@@ -257,15 +258,35 @@ def meta_rows(entries):
                    for k, v in entries)
 
 
+def write_whole(path, text):
+    """Writes a report file as the game writes its own: never through a link at the name, never
+    into a FIFO or device, whole or not at all (beside it, synced, then renamed over it)."""
+    try:
+        kind = os.lstat(path).st_mode
+    except FileNotFoundError:
+        kind = None
+    if kind is not None and not stat.S_ISREG(kind):
+        what = "a link, which is never written through" if stat.S_ISLNK(kind) else \
+            "not a regular file"
+        sys.exit(f"{path}: {what}")
+    temporary = path + ".tmp"
+    try:
+        os.unlink(temporary)
+    except FileNotFoundError:
+        pass
+    fd = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW, 0o644)
+    with os.fdopen(fd, "w", encoding="utf-8") as f:
+        f.write(text)
+        f.flush()
+        os.fsync(f.fileno())
+    os.replace(temporary, path)
+
+
 def write_page(out, title, meta):
     page = PAGE.format(title=html.escape(title), meta=meta_rows(meta), scores=plot_scores(),
                        cases=plot_cases(), length=plot_length(), refusals=plot_refusals(),
                        table=table())
-    path = os.path.join(out, "index.html")
-    temporary = path + ".tmp"
-    with open(temporary, "w", encoding="utf-8") as f:
-        f.write(page)
-    os.replace(temporary, path)
+    write_whole(os.path.join(out, "index.html"), page)
 
 
 def main():
@@ -291,9 +312,8 @@ def main():
     meta = {"assets": os.path.abspath(args.assets), "assetsHash": assets_hash(args.assets),
             "runs": len(runs), "levels": f"{levels_of(runs)[0]}-{levels_of(runs)[-1]}",
             "policies": ",".join(policies_of(runs))}
-    with open(os.path.join(args.out, "report.json"), "w", encoding="utf-8") as f:
-        json.dump(meta, f, indent=1, sort_keys=True)
-        f.write("\n")
+    write_whole(os.path.join(args.out, "report.json"),
+                json.dumps(meta, indent=1, sort_keys=True) + "\n")
     write_page(args.out, "Beltscan balancing report",
                [("assets", meta["assets"]), ("assets sha-256", meta["assetsHash"]),
                 ("runs", meta["runs"]), ("levels", meta["levels"]),

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/balance/balance_command.hpp"
+#include "app/lib/data_folder.hpp"
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
@@ -12,18 +13,19 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
   if (!args.empty() && args.front() == "balance") {
-    const auto balance = app::balance::ParseBalanceOptions({args.begin() + 1, args.end()}, error);
-    if (!balance) {
-      std::cerr << "beltscan balance: " << error << "\n(see beltscan balance --help)\n";
+    app::balance::BalanceOptions balance;
+    try {
+      balance = app::balance::ParseBalanceOptions({args.begin() + 1, args.end()});
+    } catch (const app::OptionError& e) {
+      std::cerr << "beltscan balance: " << e.what() << "\n(see beltscan balance --help)\n";
       return 2;
     }
-    if (balance->help) {
+    if (balance.help) {
       std::cout << app::balance::BalanceHelpText();
       return 0;
     }
-    return app::balance::RunBalance(*balance, std::cout, std::cerr);
+    return app::balance::RunBalance(balance, std::cout, std::cerr);
   }
   app::Options options;
   try {
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
       return app::RunWindow(options, std::cout, std::cerr);
     }
     return app::RunHeadless(options, std::cout);
+  } catch (const app::DataFolderError& e) {
+    std::cerr << "beltscan: " << e.what() << '\n';
+    return e.ExitCode();
   } catch (const app::ScriptError& e) {
     std::cerr << "beltscan: " << e.what() << '\n';
     return 2;

@@ -208,6 +208,16 @@ const nlohmann::json& JsonFile::Array(const nlohmann::json& value, const std::st
   return value;
 }
 
+const nlohmann::json& JsonFile::Array(const nlohmann::json& value, const std::string& path,
+                                      size_t atMost) const {
+  const nlohmann::json& array = Array(value, path);
+  if (array.size() > atMost) {
+    Fail(path, "expected at most " + std::to_string(atMost) + " entries, not " +
+                   std::to_string(array.size()));
+  }
+  return array;
+}
+
 const nlohmann::json& JsonFile::Object(const nlohmann::json& value, const std::string& path) const {
   if (!value.is_object()) {
     Fail(path, "expected an object");

@@ -32,6 +32,9 @@ class JsonFile {
   bool Bool(const nlohmann::json& value, const std::string& path) const;
   std::string String(const nlohmann::json& value, const std::string& path) const;
   const nlohmann::json& Array(const nlohmann::json& value, const std::string& path) const;
+  // An array of at most atMost entries: what one file can make the game hold stays bounded.
+  const nlohmann::json& Array(const nlohmann::json& value, const std::string& path,
+                              size_t atMost) const;
   const nlohmann::json& Object(const nlohmann::json& value, const std::string& path) const;
   glm::vec2 Vec2(const nlohmann::json& value, const std::string& path) const;
   glm::vec3 Vec3(const nlohmann::json& value, const std::string& path) const;

@@ -39,6 +39,10 @@ std::string Megabytes(size_t bytes) {
 
 }  // namespace
 
+std::string NotRegularFile(unsigned mode) {
+  return std::string("not a regular file (") + KindOf(static_cast<mode_t>(mode)) + ")";
+}
+
 FileText ReadFileText(const std::filesystem::path& file, size_t limit) {
   FileText result;
   // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
@@ -55,7 +59,7 @@ FileText ReadFileText(const std::filesystem::path& file, size_t limit) {
     return result;
   }
   if (!S_ISREG(info.st_mode)) {
-    result.error = std::string("not a regular file (") + KindOf(info.st_mode) + ")";
+    result.error = NotRegularFile(info.st_mode);
     ::close(fd);
     return result;
   }

@@ -24,4 +24,7 @@ struct FileText {
 // reads more than limit + 1 bytes, whatever the path leads to.
 FileText ReadFileText(const std::filesystem::path& file, size_t limit = kFileSizeLimit);
 
+// "not a regular file (a FIFO)" and the like, for a file mode (of stat) that is no regular file.
+std::string NotRegularFile(unsigned mode);
+
 }  // namespace engine

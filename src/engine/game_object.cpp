@@ -45,8 +45,12 @@ void GameObject::OnComponentAdded(Component& component) {
 
 void GameObject::OnLeaveRoot() {
   NoteStructureChange();
+  // A new object made under a parent was the last root added: search from the end.
   auto& roots = _scene->_roots;
-  roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+  const auto it = std::find(roots.rbegin(), roots.rend(), this);
+  if (it != roots.rend()) {
+    roots.erase(std::next(it).base());
+  }
 }
 
 void GameObject::OnBecomeRoot() {

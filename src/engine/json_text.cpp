@@ -1,318 +1,168 @@
 #include "engine/json_text.hpp"
 
-#include <cstdio>
+#include <iterator>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
 
-class Parser {
- public:
-  Parser(std::string_view text, std::string& error) : _text(text), _error(error) {}
+using Values = std::map<std::string, std::variant<int32_t, std::string>>;
 
-  std::optional<std::map<std::string, std::variant<int32_t, std::string>>> Run() {
-    std::map<std::string, std::variant<int32_t, std::string>> values;
-    SkipSpace();
-    if (!Expect('{', "'{' at the start of the object")) {
-      return std::nullopt;
-    }
-    SkipSpace();
-    if (Peek() == '}') {
-      ++_pos;
+// "line L, column C" of the character before offset, counted as the JSON library counts them,
+// so its own syntax errors and ours read alike.
+std::string Place(std::string_view text, size_t offset) {
+  int line = 1;
+  size_t column = 0;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 0;
     } else {
-      for (;;) {
-        SkipSpace();
-        std::string key;
-        if (Peek() != '"') {
-          return Fail("a quoted key");
-        }
-        if (!ReadString(key)) {
-          return std::nullopt;
-        }
-        SkipSpace();
-        if (!Expect(':', "':' after the key")) {
-          return std::nullopt;
-        }
-        SkipSpace();
-        if (Peek() == '"') {
-          std::string value;
-          if (!ReadString(value)) {
-            return std::nullopt;
-          }
-          values[key] = std::move(value);
-        } else {
-          int32_t number;
-          if (!ReadInt(number)) {
-            return std::nullopt;
-          }
-          values[key] = number;
-        }
-        SkipSpace();
-        if (Peek() == ',') {
-          ++_pos;
-          continue;
-        }
-        if (!Expect('}', "',' or '}' after a value")) {
-          return std::nullopt;
-        }
-        break;
-      }
+      ++column;
     }
-    SkipSpace();
-    if (_pos != _text.size()) {
-      return Fail("the end of the file after the object");
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Hands the parser the text one character at a time and keeps count, so the reader knows where
+// the parser stands when a value is not one the store can hold.
+struct CountingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* at;
+  size_t* read;
+
+  reference operator*() const { return *at; }
+  CountingIterator& operator++() {
+    ++at;
+    ++*read;
+    return *this;
+  }
+  bool operator==(const CountingIterator& other) const { return at == other.at; }
+  bool operator!=(const CountingIterator& other) const { return at != other.at; }
+};
+
+// One object of 32-bit whole numbers and texts, each key once.
+class FlatObjectReader : public nlohmann::json::json_sax_t {
+ public:
+  FlatObjectReader(std::string_view text, const size_t& read) : _text(text), _read(read) {}
+
+  Values& Result() { return _values; }
+  const std::string& Error() const { return _error; }
+
+  bool start_object(std::size_t) override {
+    return ++_depth == 1 || Fail("a whole number or a text as " + Quoted() + "'s value");
+  }
+  bool end_object() override {
+    --_depth;
+    return true;
+  }
+  bool key(string_t& name) override {
+    if (_values.count(name) != 0) {
+      return Fail("each key once, but " + JsonQuote(name) + " is there twice");
     }
-    return values;
+    _key = name;
+    return true;
+  }
+  bool number_integer(number_integer_t value) override {
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+      return Fail("a whole number that fits 32 bits as " + Quoted() + "'s value");
+    }
+    return Store(static_cast<int32_t>(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (value > static_cast<number_unsigned_t>(std::numeric_limits<int32_t>::max())) {
+      return Fail("a whole number that fits 32 bits as " + Quoted() + "'s value");
+    }
+    return Store(static_cast<int32_t>(value));
+  }
+  bool number_float(number_float_t, const string_t&) override {
+    return Fail("a whole number (no fraction or exponent) as " + Quoted() + "'s value");
+  }
+  bool string(string_t& value) override { return Store(std::move(value)); }
+  bool null() override { return Unheld(); }
+  bool boolean(bool) override { return Unheld(); }
+  bool binary(binary_t&) override { return Unheld(); }
+  bool start_array(std::size_t) override { return Unheld(); }
+  bool end_array() override { return true; }
+
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::json::exception& error) override {
+    // The library's text reads "[json.exception.parse_error.101] parse error at line 1,
+    // column 9: syntax error while parsing ...": keep it from the place on.
+    const std::string what = error.what();
+    const size_t at = what.find(" at line ");
+    _error = at != std::string::npos ? what.substr(at + 4) : Place(_text, position) + ": " + what;
+    return false;
   }
 
  private:
-  char Peek() const { return _pos < _text.size() ? _text[_pos] : '\0'; }
+  std::string Quoted() const { return _depth == 0 ? "the file" : JsonQuote(_key); }
 
-  void SkipSpace() {
-    while (_pos < _text.size() && (_text[_pos] == ' ' || _text[_pos] == '\n' ||
-                                   _text[_pos] == '\r' || _text[_pos] == '\t')) {
-      ++_pos;
-    }
+  bool Unheld() {
+    return _depth == 0 ? Fail("'{' at the start of the object")
+                       : Fail("a whole number or a text as " + Quoted() + "'s value");
   }
 
-  std::nullopt_t Fail(const char* expected) {
-    int line = 1;
-    int column = 1;
-    for (size_t i = 0; i < _pos && i < _text.size(); ++i) {
-      if (_text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
+  template <typename T>
+  bool Store(T value) {
+    if (_depth != 1) {
+      return Unheld();
     }
-    _error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": expected " +
-             expected;
-    return std::nullopt;
-  }
-
-  bool Expect(char c, const char* expected) {
-    if (Peek() != c) {
-      Fail(expected);
-      return false;
-    }
-    ++_pos;
+    _values[_key] = std::move(value);
     return true;
   }
 
-  static int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-      return c - '0';
-    if (c >= 'a' && c <= 'f')
-      return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-      return c - 'A' + 10;
-    return -1;
-  }
-
-  bool ReadHex4(uint32_t& out) {
-    out = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int v = HexValue(Peek());
-      if (v < 0) {
-        Fail("four hexadecimal digits after \\u");
-        return false;
-      }
-      out = out * 16 + static_cast<uint32_t>(v);
-      ++_pos;
-    }
-    return true;
-  }
-
-  static void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
-  bool ReadString(std::string& out) {
-    ++_pos;  // opening quote
-    for (;;) {
-      if (_pos >= _text.size()) {
-        Fail("a closing '\"'");
-        return false;
-      }
-      const char c = _text[_pos++];
-      if (c == '"') {
-        return true;
-      }
-      if (static_cast<unsigned char>(c) < 0x20) {
-        --_pos;
-        Fail("no control character inside a text");
-        return false;
-      }
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      const char e = Peek();
-      ++_pos;
-      switch (e) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '/':
-          out += '/';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          uint32_t cp;
-          if (!ReadHex4(cp)) {
-            return false;
-          }
-          if (cp >= 0xD800 && cp < 0xDC00 && Peek() == '\\' && _pos + 1 < _text.size() &&
-              _text[_pos + 1] == 'u') {
-            _pos += 2;
-            uint32_t low;
-            if (!ReadHex4(low)) {
-              return false;
-            }
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-          }
-          AppendUtf8(out, cp);
-          break;
-        }
-        default:
-          --_pos;
-          Fail("a valid escape after '\\'");
-          return false;
-      }
-    }
-  }
-
-  bool ReadInt(int32_t& out) {
-    const size_t start = _pos;
-    bool negative = false;
-    if (Peek() == '-') {
-      negative = true;
-      ++_pos;
-    }
-    if (Peek() < '0' || Peek() > '9') {
-      _pos = start;
-      Fail("an integer or a quoted text as the value");
-      return false;
-    }
-    int64_t value = 0;
-    while (Peek() >= '0' && Peek() <= '9') {
-      value = value * 10 + (Peek() - '0');
-      if (value > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) {
-        _pos = start;
-        Fail("an integer that fits 32 bits");
-        return false;
-      }
-      ++_pos;
-    }
-    if (Peek() == '.' || Peek() == 'e' || Peek() == 'E') {
-      Fail("a whole number (no fraction or exponent)");
-      return false;
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<int32_t>::max() ||
-        value < std::numeric_limits<int32_t>::min()) {
-      _pos = start;
-      Fail("an integer that fits 32 bits");
-      return false;
-    }
-    out = static_cast<int32_t>(value);
-    return true;
+  bool Fail(const std::string& expected) {
+    _error = Place(_text, _read) + ": expected " + expected;
+    return false;
   }
 
   std::string_view _text;
-  std::string& _error;
-  size_t _pos = 0;
+  const size_t& _read;
+  Values _values;
+  std::string _key;
+  std::string _error;
+  int _depth = 0;
 };
 
 }  // namespace
 
-std::optional<std::map<std::string, std::variant<int32_t, std::string>>> ParseFlatJsonObject(
-    std::string_view text, std::string& error) {
-  return Parser(text, error).Run();
+std::optional<Values> ParseFlatJsonObject(std::string_view text, std::string& error) {
+  // The library would pass over a byte-order mark; the stored file has never had one.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    error = "line 1, column 1: expected '{' at the start of the object";
+    return std::nullopt;
+  }
+  size_t read = 0;
+  FlatObjectReader reader(text, read);
+  const CountingIterator first{text.data(), &read};
+  const CountingIterator last{text.data() + text.size(), &read};
+  if (!nlohmann::json::sax_parse(first, last, &reader)) {
+    error = reader.Error();
+    return std::nullopt;
+  }
+  return std::move(reader.Result());
 }
 
 std::string JsonQuote(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-  return out;
+  // Bytes that are not UTF-8 become U+FFFD: what is written always reads back.
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string WriteFlatJsonObject(
-    const std::map<std::string, std::variant<int32_t, std::string>>& values) {
-  std::string out = "{";
-  bool first = true;
-  for (const auto& [key, value] : values) {
-    out += first ? "\n  " : ",\n  ";
-    first = false;
-    out += JsonQuote(key);
-    out += ": ";
-    if (std::holds_alternative<int32_t>(value)) {
-      out += std::to_string(std::get<int32_t>(value));
-    } else {
-      out += JsonQuote(std::get<std::string>(value));
-    }
+std::string WriteFlatJsonObject(const Values& values) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& entry : values) {
+    std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
   }
-  out += first ? "}\n" : "\n}\n";
-  return out;
+  return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ void KeyedSettingsStore::Load(const std::string& asideStamp) {
     return;
   }
   std::string error;
-  auto parsed = ParseFlatJsonObject(*text, error);
+  auto parsed = ParseFlatJsonObject(WithoutByteOrderMark(*text), error);
   if (parsed) {
     error = KindMismatch(*parsed, _kinds);
     if (error.empty()) {
@@ -41,7 +41,7 @@ void KeyedSettingsStore::Load(const std::string& asideStamp) {
     NoteProblem(problem);
     return;
   }
-  _asideKey = aside;
+  NoteMovedAside(aside);
   Log::Error(where + "; kept aside under \"" + aside +
              "\" and starting with empty stored settings");
 }

@@ -29,8 +29,6 @@ class KeyedSettingsStore : public SettingsStore {
                      StoredKinds kinds = {});
   bool Flush() override;
   const std::string& Key() const { return _key; }
-  // Where an unreadable text was kept, or empty.
-  const std::string& AsideKey() const { return _asideKey; }
 
  private:
   void Load(const std::string& asideStamp);
@@ -38,7 +36,6 @@ class KeyedSettingsStore : public SettingsStore {
   TextStorage& _storage;
   StoredKinds _kinds;
   std::string _key;
-  std::string _asideKey;
   bool _writable = true;
 };
 

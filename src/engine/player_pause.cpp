@@ -12,7 +12,14 @@ void PlayerPause::Pause() {
   TimeState& time = _engine.GetTime();
   _scaleBefore = time.timeScale;
   time.timeScale = 0.0f;
-  _engine.SetApplicationPaused(true);
+}
+
+void PlayerPause::PauseApp() {
+  Pause();
+  if (!_appPaused) {
+    _appPaused = true;
+    _engine.SetApplicationPaused(true);
+  }
 }
 
 void PlayerPause::Resume() {
@@ -21,7 +28,18 @@ void PlayerPause::Resume() {
   }
   _paused = false;
   _engine.GetTime().timeScale = _scaleBefore;
-  _engine.SetApplicationPaused(false);
+  if (_appPaused) {
+    _appPaused = false;
+    _engine.SetApplicationPaused(false);
+  }
+}
+
+void PlayerPause::SetTimeScale(float scale) {
+  if (_paused) {
+    _scaleBefore = scale;
+  } else {
+    _engine.GetTime().timeScale = scale;
+  }
 }
 
 bool PlayerPause::TakePress() {

@@ -1,6 +1,7 @@
 #include "engine/scene.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/game_object.hpp"
 #include "engine/structure_version.hpp"
@@ -14,17 +15,27 @@ Scene::~Scene() {
   }
 }
 
-std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+std::vector<std::unique_ptr<GameObject>> Scene::Release(const std::vector<GameObject*>& objects) {
   NoteStructureChange();
-  auto it = std::find_if(_objects.begin(), _objects.end(),
-                         [&](const auto& owned) { return owned.get() == &object; });
-  if (it == _objects.end()) {
-    return nullptr;
+  std::unordered_map<const GameObject*, size_t> place;
+  place.reserve(objects.size());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    place.emplace(objects[i], i);
   }
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  _objects.erase(it);
-  _roots.erase(std::remove(_roots.begin(), _roots.end(), &object), _roots.end());
-  return owned;
+  std::vector<std::unique_ptr<GameObject>> released(objects.size());
+  const auto kept = std::remove_if(_objects.begin(), _objects.end(), [&](auto& owned) {
+    const auto it = place.find(owned.get());
+    if (it == place.end()) {
+      return false;
+    }
+    released[it->second] = std::move(owned);
+    return true;
+  });
+  _objects.erase(kept, _objects.end());
+  _roots.erase(std::remove_if(_roots.begin(), _roots.end(),
+                              [&](const GameObject* root) { return place.count(root) != 0; }),
+               _roots.end());
+  return released;
 }
 
 void Scene::Adopt(Scene& from, GameObject& root) {
@@ -40,9 +51,9 @@ void Scene::Adopt(Scene& from, GameObject& root) {
     }
   }
   const bool isRoot = root.GetTransform().Parent() == nullptr;
-  for (GameObject* object : subtree) {
-    if (auto owned = from.Release(*object)) {
-      object->_scene = this;
+  for (std::unique_ptr<GameObject>& owned : from.Release(subtree)) {
+    if (owned) {
+      owned->_scene = this;
       _objects.push_back(std::move(owned));
     }
   }

@@ -30,7 +30,9 @@ class Scene {
 
   // Moves an object (and its descendants) from another scene into this one.
   void Adopt(Scene& from, GameObject& root);
-  std::unique_ptr<GameObject> Release(GameObject& object);
+  // Hands over the scene's objects among the given ones, in the order given, in one pass over the
+  // scene: a subtree of n objects leaves a scene of m objects in O(n + m).
+  std::vector<std::unique_ptr<GameObject>> Release(const std::vector<GameObject*>& objects);
 
   std::string _name;
   bool _live;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,11 @@
 #include "engine/log.hpp"
 
 namespace engine {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
+}
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t fallback) const {
   auto it = _values.find(key);
@@ -69,14 +75,21 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path folder, StoredKinds k
   Load();
 }
 
-std::filesystem::path FileSettingsStore::DefaultFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "beltscan";
+std::optional<std::filesystem::path> FileSettingsStore::DefaultFolder() {
+  const auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value != '/') {
+      return std::nullopt;
+    }
+    return std::filesystem::path(value);
+  };
+  if (const auto xdg = absolute("XDG_DATA_HOME")) {
+    return *xdg / "beltscan";
   }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "beltscan";
+  if (const auto home = absolute("HOME")) {
+    return *home / ".local" / "share" / "beltscan";
   }
-  return std::filesystem::current_path() / "beltscan-data";
+  return std::nullopt;
 }
 
 namespace {
@@ -93,6 +106,27 @@ int RenameNoReplace(const char* from, const char* to) {
   }
   return ::rename(from, to);
 #endif
+}
+
+// Renames path to stem, or stem-2, stem-3, ... when those exist; the name it went to, or ""
+// with errno set when it could not be moved.
+std::string RenameAside(const std::string& path, const std::string& stem) {
+  std::string aside = stem;
+  // Every copy keeps a name of its own: an existing one is never replaced.
+  for (int n = 2; n < 1000; ++n) {
+    if (RenameNoReplace(path.c_str(), aside.c_str()) == 0) {
+      return aside;
+    }
+    if (errno != EEXIST) {
+      break;
+    }
+    aside = stem + "-" + std::to_string(n);
+  }
+  return "";
+}
+
+std::string SecondsStamp() {
+  return std::to_string(std::time(nullptr));
 }
 
 const char* KindName(StoredKind kind) {
@@ -136,7 +170,7 @@ void FileSettingsStore::Load() {
     return;
   }
   std::string error;
-  auto parsed = ParseFlatJsonObject(read.text, error);
+  auto parsed = ParseFlatJsonObject(WithoutByteOrderMark(read.text), error);
   if (!parsed) {
     MoveAside(error);
     return;
@@ -150,18 +184,9 @@ void FileSettingsStore::Load() {
 
 // Keeps the unreadable file for the player or support; the next flush writes a fresh one.
 void FileSettingsStore::MoveAside(const std::string& reason) {
-  const std::string stem = _file.string() + ".unreadable-" + std::to_string(std::time(nullptr));
-  std::string aside = stem;
-  int result = -1;
-  // Every copy keeps a name of its own: an existing one is never replaced.
-  for (int n = 2; n < 1000; ++n) {
-    result = RenameNoReplace(_file.c_str(), aside.c_str());
-    if (result == 0 || errno != EEXIST) {
-      break;
-    }
-    aside = stem + "-" + std::to_string(n);
-  }
-  if (result != 0) {
+  const std::string aside =
+      RenameAside(_file.string(), _file.string() + ".unreadable-" + SecondsStamp());
+  if (aside.empty()) {
     const std::string problem = _file.string() + ": " + reason + "; it could not be moved aside (" +
                                 std::strerror(errno) + ")";
     Log::Error(problem + ", so nothing will be stored this run");
@@ -171,6 +196,7 @@ void FileSettingsStore::MoveAside(const std::string& reason) {
   }
   Log::Error(_file.string() + ": " + reason + "; moved aside to " + aside +
              " and starting with empty stored settings");
+  NoteMovedAside(aside);
 }
 
 void FileSettingsStore::NoteFlushProblem(const std::string& problem) {
@@ -188,8 +214,15 @@ bool FileSettingsStore::Flush() {
   const std::string tmp = _file.string() + ".tmp";
   // Whatever lies at the temporary name (a killed run's leftover, a link, a pipe) goes first:
   // the new text is written into a file made here, never through a link and never into a pipe
-  // that no one reads.
-  ::unlink(tmp.c_str());
+  // that no one reads. A folder there may hold someone's files: it is moved aside, not removed.
+  struct stat planted {};
+  if (::unlink(tmp.c_str()) != 0 && ::lstat(tmp.c_str(), &planted) == 0 &&
+      S_ISDIR(planted.st_mode)) {
+    if (const std::string aside = RenameAside(tmp, tmp + ".aside-" + SecondsStamp());
+        !aside.empty()) {
+      Log::Warning(tmp + ": a folder in the way of stored settings; moved aside to " + aside);
+    }
+  }
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     NoteFlushProblem(tmp + ": cannot write stored settings: " + std::strerror(errno));

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -17,6 +18,10 @@ using StoredKinds = std::map<std::string, StoredKind>;
 // The first key of kinds whose value is of another kind, as a message ("" when none is).
 std::string KindMismatch(const std::map<std::string, std::variant<int32_t, std::string>>& values,
                          const StoredKinds& kinds);
+
+// The text of a stored file without a leading UTF-8 byte-order mark, which some editors write
+// and JSON readers skip.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Persistent key-value store of integers and texts. Writes stay in memory until Flush.
 class SettingsStore {
@@ -33,6 +38,9 @@ class SettingsStore {
   // Why progress cannot be stored this run ("" when it can): the first problem of the load or
   // of a flush, for the player to see once.
   const std::string& Problem() const { return _problem; }
+  // Where stored progress that could not be read was kept at the load ("" when nothing was):
+  // the run starts anew, and the player is to learn where the old progress went.
+  const std::string& MovedAside() const { return _movedAside; }
 
   int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -53,12 +61,15 @@ class SettingsStore {
     }
   }
 
+  void NoteMovedAside(const std::string& where) { _movedAside = where; }
+
   std::map<std::string, StoredValue> _values;
 
  private:
   int _batchDepth = 0;
   bool _savePending = false;
   std::string _problem;
+  std::string _movedAside;
 };
 
 // Holds the saves of the current engine's store for a scope (BeginBatch / EndBatch).
@@ -100,8 +111,9 @@ class FileSettingsStore : public SettingsStore {
   bool Flush() override;
   const std::filesystem::path& FilePath() const { return _file; }
 
-  // $XDG_DATA_HOME/beltscan, else ~/.local/share/beltscan.
-  static std::filesystem::path DefaultFolder();
+  // $XDG_DATA_HOME/beltscan, else $HOME/.local/share/beltscan; a relative value counts as
+  // unset, as the XDG base-directory rule says. Nothing when neither is usable.
+  static std::optional<std::filesystem::path> DefaultFolder();
 
  private:
   void Load();

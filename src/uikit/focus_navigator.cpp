@@ -134,6 +134,7 @@ void FocusNavigator::Step() {
       index = i;
     }
   }
+  const bool wasShown = _shown;
   if (changed && _count >= 2) {
     index = Leading();
     _shown = true;
@@ -141,7 +142,8 @@ void FocusNavigator::Step() {
     index = Leading();
   }
   if (up || down) {
-    if (_shown) {
+    // The first Up or Down shows where the focus is; the next ones move it.
+    if (wasShown && !changed) {
       index = (index + (down ? 1 : _count - 1)) % _count;
     }
     _shown = true;

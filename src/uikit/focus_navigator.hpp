@@ -25,8 +25,9 @@ struct FocusBox {
 // keyboard's arrows and Return, a gamepad's d-pad and south button. Up and Down go to the
 // previous and next button in reading order (top to bottom, then left to right). The backend
 // presses the focused button with a pointer press and release at its centre, so it clicks as a
-// mouse would. A pointer press hides the focus, and so do Left and Right (the swipes): the
-// keys' next Up, Down or Return shows it again. While the keys are in use, a new set of two or
+// mouse would. The first Up or Down shows the focus where it is, the next ones move it. A
+// pointer press hides the focus, and so do Left and Right (the swipes): the keys' next Up,
+// Down or Return shows it again. While the keys are in use, a new set of two or
 // more buttons (a window coming up) takes the focus on its largest button (the one a window
 // leads with: START, NEXT LEVEL) and shows it.
 //

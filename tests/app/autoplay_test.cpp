@@ -13,21 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/run_game.hpp"
+#include "support/temp_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunGame(const std::string& args) {
-  const std::string command = std::string(BELTSCAN_BINARY) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 65536> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    out.append(buffer.data(), n);
-  }
-  EXPECT_EQ(pclose(pipe), 0) << args;
-  return out;
+  const test_support::GameRun run = test_support::RunGame(args);
+  EXPECT_EQ(run.exitCode, 0) << args;
+  return run.text;
 }
 
 std::vector<nlohmann::json> Lines(const std::string& out) {
@@ -41,17 +37,11 @@ std::vector<nlohmann::json> Lines(const std::string& out) {
 
 class AutoplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           ("beltscan-autoplay-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(data);
-  }
-  void TearDown() override { fs::remove_all(data); }
   std::string Args(const std::string& rest, const std::string& folder = "d") {
     return "--headless --autoplay --seed 7 --data-dir " + (data / folder).string() + " " + rest;
   }
-  fs::path data;
+  const test_support::TempFolder temp{"autoplay"};
+  const fs::path& data = temp.Path();
 };
 
 TEST_F(AutoplayTest, PerfectPlayGetsEveryCaseRightAndStoresTheProgress) {

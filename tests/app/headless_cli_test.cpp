@@ -9,28 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "support/run_game.hpp"
+#include "support/temp_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode;
-  std::string out;
-};
-
-// Runs the game binary with arguments; standard error goes to a file next to the data folder.
-RunResult RunGame(const std::string& args) {
-  const std::string command = std::string(BELTSCAN_BINARY) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    out.append(buffer.data(), n);
-  }
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test_support::GameRun;
+using test_support::RunGame;
 
 int CountLines(const std::string& text, const std::string& needle) {
   int count = 0;
@@ -42,14 +29,8 @@ int CountLines(const std::string& text, const std::string& needle) {
 
 class HeadlessCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           (std::string("beltscan-cli-") + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(data);
-  }
-  void TearDown() override { fs::remove_all(data); }
-  fs::path data;
+  const test_support::TempFolder temp{"cli"};
+  const fs::path& data = temp.Path();
 };
 
 TEST_F(HeadlessCliTest, OneLevelIsPlayedStoredAndTheNextRunGoesOn) {
@@ -58,46 +39,44 @@ TEST_F(HeadlessCliTest, OneLevelIsPlayedStoredAndTheNextRunGoesOn) {
   std::ofstream(data / "start.txt") << "2 start\n";
   const std::string args = "--headless --frames 4000 --seed 1 --script " +
                            (data / "start.txt").string() + " --data-dir " + data.string();
-  const RunResult first = RunGame(args);
+  const GameRun first = RunGame(args);
   ASSERT_EQ(first.exitCode, 0);
-  EXPECT_EQ(first.out.rfind("{\"frame\":1,\"event\":\"LevelCreated\",\"LevelNumber\":1,", 0), 0u)
-      << first.out;
-  EXPECT_NE(first.out.find("{\"frame\":3,\"event\":\"LevelStarted\",\"LevelNumber\":1,"),
+  EXPECT_EQ(first.text.rfind("{\"frame\":1,\"event\":\"LevelCreated\",\"LevelNumber\":1,", 0), 0u)
+      << first.text;
+  EXPECT_NE(first.text.find("{\"frame\":3,\"event\":\"LevelStarted\",\"LevelNumber\":1,"),
             std::string::npos);
-  EXPECT_EQ(CountLines(first.out, "\"event\":\"LevelFinished\",\"LevelNumber\":1,"), 1);
-  EXPECT_EQ(CountLines(first.out, "\"event\":\"LevelCreated\",\"LevelNumber\":2,"), 1);
+  EXPECT_EQ(CountLines(first.text, "\"event\":\"LevelFinished\",\"LevelNumber\":1,"), 1);
+  EXPECT_EQ(CountLines(first.text, "\"event\":\"LevelCreated\",\"LevelNumber\":2,"), 1);
   std::ifstream prefs(data / "prefs.json");
   std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
   EXPECT_NE(stored.find("\"CurrentLevel\": 1"), std::string::npos) << stored;
 
-  const RunResult second = RunGame(args);
-  EXPECT_EQ(second.out.rfind("{\"frame\":1,\"event\":\"LevelCreated\",\"LevelNumber\":2,", 0), 0u);
+  const GameRun second = RunGame(args);
+  EXPECT_EQ(second.text.rfind("{\"frame\":1,\"event\":\"LevelCreated\",\"LevelNumber\":2,", 0), 0u);
 }
 
 TEST_F(HeadlessCliTest, SameSeedPrintsTheSameBytes) {
-  const RunResult a =
-      RunGame("--headless --frames 200 --seed 9 --data-dir " + (data / "a").string());
-  const RunResult b =
-      RunGame("--headless --frames 200 --seed 9 --data-dir " + (data / "b").string());
-  EXPECT_EQ(a.out, b.out);
-  EXPECT_FALSE(a.out.empty());
+  const GameRun a = RunGame("--headless --frames 200 --seed 9 --data-dir " + (data / "a").string());
+  const GameRun b = RunGame("--headless --frames 200 --seed 9 --data-dir " + (data / "b").string());
+  EXPECT_EQ(a.text, b.text);
+  EXPECT_FALSE(a.text.empty());
 }
 
 TEST_F(HeadlessCliTest, ScriptedStartAndSwipeReachTheEventStream) {
   fs::create_directories(data);
   std::ofstream(data / "script.txt") << "# the start menu, then nothing\n3 start\n";
-  const RunResult r = RunGame("--headless --frames 10 --seed 2 --screen 720x1280 --script " +
-                              (data / "script.txt").string() + " --data-dir " + data.string());
+  const GameRun r = RunGame("--headless --frames 10 --seed 2 --screen 720x1280 --script " +
+                            (data / "script.txt").string() + " --data-dir " + data.string());
   EXPECT_EQ(r.exitCode, 0);
   // Pressed in frame 3, released (clicked) in frame 4.
-  EXPECT_NE(r.out.find("{\"frame\":4,\"event\":\"LevelStarted\""), std::string::npos) << r.out;
+  EXPECT_NE(r.text.find("{\"frame\":4,\"event\":\"LevelStarted\""), std::string::npos) << r.text;
 }
 
 TEST_F(HeadlessCliTest, WithoutAPressNoLevelStarts) {
-  const RunResult r = RunGame("--headless --frames 600 --seed 2 --data-dir " + data.string());
+  const GameRun r = RunGame("--headless --frames 600 --seed 2 --data-dir " + data.string());
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out.rfind("{\"frame\":1,\"event\":\"LevelCreated\"", 0), 0u) << r.out;
-  EXPECT_EQ(r.out.find("LevelStarted"), std::string::npos) << r.out;
+  EXPECT_EQ(r.text.rfind("{\"frame\":1,\"event\":\"LevelCreated\"", 0), 0u) << r.text;
+  EXPECT_EQ(r.text.find("LevelStarted"), std::string::npos) << r.text;
 }
 
 TEST_F(HeadlessCliTest, BadOptionValuesExitWithTwo) {
@@ -107,9 +86,9 @@ TEST_F(HeadlessCliTest, BadOptionValuesExitWithTwo) {
   for (const std::string& args : std::vector<std::string>{
            "--frames abc", "--frames -3", "--seed x", "--bogus", "--data-dir",
            "--assets /no/such/folder", "--screen 0x100", "--screen big", badScript}) {
-    const RunResult r = RunGame("--headless " + args);
+    const GameRun r = RunGame("--headless " + args);
     EXPECT_EQ(r.exitCode, 2) << args;
-    EXPECT_TRUE(r.out.empty()) << args << " wrote to standard output";
+    EXPECT_TRUE(r.text.empty()) << args << " wrote to standard output";
   }
 }
 
@@ -119,8 +98,8 @@ TEST_F(HeadlessCliTest, BrokenAssetCopyStopsTheStartWithoutTouchingProgress) {
   fs::copy(fs::path(BELTSCAN_ASSETS), assets, fs::copy_options::recursive);
   std::ofstream(assets / "config" / "levels.json") << "{ \"Levels\": [ }";
   std::ofstream(data / "prefs" / "prefs.json") << "{\"CurrentLevel\": 4}";
-  const RunResult r = RunGame("--headless --frames 10 --assets " + assets.string() +
-                              " --data-dir " + (data / "prefs").string());
+  const GameRun r = RunGame("--headless --frames 10 --assets " + assets.string() + " --data-dir " +
+                            (data / "prefs").string());
   EXPECT_EQ(r.exitCode, 1);
   std::ifstream prefs(data / "prefs" / "prefs.json");
   std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());

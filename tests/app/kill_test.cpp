@@ -19,6 +19,7 @@
 
 #include "engine/file_text.hpp"
 #include "engine/json_text.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -72,11 +73,6 @@ int Reap(const Child& child, std::string& out) {
 class KillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("beltscan-kill-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     // Short levels, so that many level ends (and their writes) fall among the kills.
     fs::copy(BELTSCAN_ASSETS, dir / "assets", fs::copy_options::recursive);
     const fs::path levels = dir / "assets" / "config" / "levels.json";
@@ -86,7 +82,6 @@ class KillTest : public ::testing::Test {
     }
     std::ofstream(levels) << config.dump(2);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Game(const fs::path& data, int levels) const {
     return {BELTSCAN_BINARY, "--headless",
@@ -142,7 +137,8 @@ class KillTest : public ::testing::Test {
                                  << " after it was stored with " << it->second;
   }
 
-  fs::path dir;
+  const test_support::TempFolder temp{"kill"};
+  const fs::path& dir = temp.Path();
   std::map<int32_t, int32_t> moneyAt{{0, 0}};  // a fresh install
   int32_t lastLevel = 0;
   int32_t lastMoney = 0;

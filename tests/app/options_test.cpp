@@ -14,14 +14,20 @@ struct BadLine {
 
 TEST(OptionsTest, BadValuesAreRefusedWithAMessageNamingTheOption) {
   const std::vector<BadLine> cases = {
-      {{"--frames", "abc"}, "--frames: expected a positive whole number, not \"abc\""},
-      {{"--frames", "0"}, "--frames: expected a positive whole number, not \"0\""},
-      {{"--frames"}, "--frames needs a number of frames"},
-      {{"--seed", "-1"}, "--seed: expected an unsigned whole number, not \"-1\""},
+      {{"--frames", "abc"},
+       "--frames: expected a whole number from 1 to 9223372036854775807, not \"abc\""},
+      {{"--frames", "0"}, "--frames: expected a whole number from 1 to 9223372036854775807"},
+      {{"--frames", "9223372036854775808"}, "--frames: expected a whole number from 1 to 92"},
+      {{"--frames"}, "--frames needs a value: --frames N"},
+      {{"--seed", "-1"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, not \"-1\""},
       {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty text"},
       {{"--assets", "/no/such/folder"}, "--assets: \"/no/such/folder\" is not a folder"},
       {{"--lang", "Klingon"}, "--lang: expected one of "},
-      {{"--autoplay", "--levels", "2x"}, "--levels: expected a positive whole number, not \"2x\""},
+      {{"--autoplay", "--levels", "2x"},
+       "--levels: expected a whole number from 1 to 2147483647, not \"2x\""},
+      {{"--autoplay", "--levels", "2147483648"},
+       "--levels: expected a whole number from 1 to 2147483647, not \"2147483648\""},
       {{"--policy", "lazy"}, "--policy: expected perfect, random or accept-all, not \"lazy\""},
       {{"--reaction", "61"}, "--reaction: expected seconds from 0 to 60, not \"61\""},
       {{"--reaction", "nan"}, "--reaction: expected seconds from 0 to 60, not \"nan\""},
@@ -30,13 +36,23 @@ TEST(OptionsTest, BadValuesAreRefusedWithAMessageNamingTheOption) {
        "--screen: expected WIDTHxHEIGHT in pixels (1 to 16384), not \"20000x10\""},
       {{"--screen", "big"}, "--screen: expected WIDTHxHEIGHT in pixels (1 to 16384), not \"big\""},
       {{"--screenshot", ""}, "--screenshot: expected a file, not an empty text"},
-      {{"--script"}, "--script needs a file"},
+      {{"--script"}, "--script needs a value: --script FILE"},
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"--autoplay", "--script", "s.txt"},
        "--autoplay and --script both drive the input; give one of them"},
       {{"--levels", "3"}, "--levels needs --autoplay"},
       {{"--headless", "--screenshot", "a.png"},
        "--screenshot needs the window; it cannot be used with --headless"},
+      // Options of another mode would be dropped without a word.
+      {{"--policy", "random"}, "--policy needs --autoplay"},
+      {{"--reaction", "0.5"}, "--reaction needs --autoplay"},
+      {{"--headless", "--window", "300x400"},
+       "--window needs the window; it cannot be used with --headless"},
+      {{"--stats", "--headless"}, "--stats needs the window; it cannot be used with --headless"},
+      // A second value would silently win over the first.
+      {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {{"--quiet", "--quiet"}, "--quiet is given twice"},
+      {{"-h", "--help"}, "--help is given twice"},
   };
   for (const BadLine& c : cases) {
     try {

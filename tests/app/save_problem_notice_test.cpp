@@ -12,6 +12,7 @@ class ProblemStore : public engine::SettingsStore {
     NoteProblem(next);
     return next.empty();
   }
+  void MoveAside(const std::string& where) { NoteMovedAside(where); }
   std::string next;
 };
 
@@ -32,29 +33,21 @@ TEST(SaveProblemNoticeTest, TheFirstProblemShowsOnceForAWhile) {
   EXPECT_TRUE(notice.Reason(store, 100.0).empty());
 }
 
-// A long reason keeps its size and wraps at spaces within the width (ten units a letter here);
-// beyond the last line it ends in "...".
-TEST(SaveProblemNoticeTest, ALongReasonWrapsAtSpacesWithinTheWidth) {
-  const auto measure = [](std::string_view text) {
-    return 10.0f * static_cast<float>(text.size());
-  };
-  struct Case {
-    std::string text;
-    size_t maxLines;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"short", 4, {"short"}},
-      {"the browser's storage for this page is full",
-       4,
-       {"the browser's", "storage for", "this page is", "full"}},
-      {"a unbreakablewordlongerthanwidth here", 4, {"a", "unbreakablewordlongerthanwidth", "here"}},
-      {"one two three four five six seven", 2, {"one two three", "four five..."}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(app::SaveProblemNotice::WrapLines(c.text, 130.0f, measure, c.maxLines), c.lines)
-        << c.text;
-  }
+// Progress that could not be read starts the run anew: the player learns it once, by the name
+// of the copy that keeps the old progress, beside a save problem if there is one.
+TEST(SaveProblemNoticeTest, MovedAsideProgressShowsOnceByTheNameOfItsCopy) {
+  ProblemStore store;
+  app::SaveProblemNotice notice;
+  EXPECT_TRUE(notice.MovedAside(store, 0.0).empty());
+  store.MoveAside("/home/player/.local/share/beltscan/prefs.json.unreadable-1766650000");
+  store.next = "/home/player/.local/share/beltscan/prefs.json.tmp: cannot write stored settings";
+  store.Flush();
+  EXPECT_EQ(notice.MovedAside(store, 1.0), "prefs.json.unreadable-1766650000");
+  EXPECT_EQ(notice.Reason(store, 1.0), "prefs.json.tmp: cannot write stored settings");
+  EXPECT_EQ(notice.MovedAside(store, 1.0 + app::SaveProblemNotice::kSeconds),
+            "prefs.json.unreadable-1766650000");
+  EXPECT_TRUE(notice.MovedAside(store, 1.1 + app::SaveProblemNotice::kSeconds).empty());
+  EXPECT_TRUE(notice.MovedAside(store, 100.0).empty());
 }
 
 }  // namespace

@@ -13,29 +13,18 @@
 #include <vector>
 
 #include "content/audio/interface_sounds.hpp"
+#include "support/run_game.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode;
-  std::string err;
-};
+using test_support::GameRun;
 
-// Runs the game binary with an environment prefix and arguments; answers its standard error.
-RunResult RunGame(const std::string& environment, const std::string& args) {
-  const std::string command =
-      environment + " " + std::string(BELTSCAN_BINARY) + " " + args + " 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string err;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    err.append(buffer.data(), n);
-  }
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+// Its standard error, under an environment prefix.
+GameRun RunGame(const std::string& environment, const std::string& args) {
+  return test_support::RunGame(args, test_support::GameOutput::Err, environment);
 }
 
 std::string Read(const fs::path& file) {
@@ -83,10 +72,6 @@ double BestMatch(const std::vector<int16_t>& recording, const std::vector<int16_
 class SoundAndLanguageCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             (std::string("beltscan-sound-cli-") + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
     fs::create_directories(folder / "data");
     // OpenAL Soft writes what it would play into a file instead of a device.
     std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers = wave\nchannels = mono\n"
@@ -96,22 +81,21 @@ class SoundAndLanguageCliTest : public ::testing::Test {
     // The settings button of the start menu, on the default 1080 x 1920 headless screen.
     std::ofstream(folder / "press.txt") << "5 press 540 160\n6 release 540 160\n";
   }
-  void TearDown() override { fs::remove_all(folder); }
-
-  RunResult RunWithSound() {
+  GameRun RunWithSound() {
     return RunGame("ALSOFT_CONF=" + (folder / "alsoft.conf").string(),
                    "--headless --audio --frames 30 --seed 1 --script " +
                        (folder / "press.txt").string() + " --data-dir " +
                        (folder / "data").string());
   }
-  fs::path folder;
+  const test_support::TempFolder temp{"sound-cli"};
+  const fs::path& folder = temp.Path();
 };
 
 TEST_F(SoundAndLanguageCliTest, AButtonPressIsHeardAsTheClick) {
-  const RunResult run = RunWithSound();
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const GameRun run = RunWithSound();
+  ASSERT_EQ(run.exitCode, 0) << run.text;
   const std::vector<int16_t> recording = WaveSamples(folder / "out.wav");
-  ASSERT_FALSE(recording.empty()) << run.err;
+  ASSERT_FALSE(recording.empty()) << run.text;
   EXPECT_GT(BestMatch(recording, content::MakeClick()->Samples()), 0.95);
   // Nothing else sounded: the coin chime is not in it.
   EXPECT_LT(BestMatch(recording, content::MakeCoin()->Samples()), 0.5);
@@ -119,32 +103,31 @@ TEST_F(SoundAndLanguageCliTest, AButtonPressIsHeardAsTheClick) {
 
 TEST_F(SoundAndLanguageCliTest, WithSoundSwitchedOffThePressIsSilent) {
   std::ofstream(folder / "data" / "prefs.json") << "{\"SoundOn\": 1}\n";
-  const RunResult run = RunWithSound();
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const GameRun run = RunWithSound();
+  ASSERT_EQ(run.exitCode, 0) << run.text;
   const std::vector<int16_t> recording = WaveSamples(folder / "out.wav");
-  ASSERT_FALSE(recording.empty()) << "the device ran: " << run.err;
+  ASSERT_FALSE(recording.empty()) << "the device ran: " << run.text;
   EXPECT_TRUE(std::all_of(recording.begin(), recording.end(), [](int16_t s) { return s == 0; }));
 }
 
 TEST_F(SoundAndLanguageCliTest, LangPicksTheLanguageWhateverTheLocaleSays) {
-  const RunResult run = RunGame("LC_ALL=fr_FR.UTF-8",
-                                "--headless --frames 3 --lang German "
-                                "--data-dir " +
-                                    (folder / "data").string());
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("texts: German"), std::string::npos) << run.err;
-  const RunResult french =
-      RunGame("LANG=C LC_MESSAGES=fr_FR.UTF-8 LC_ALL=",
-              "--headless --frames 3 --data-dir " + (folder / "data").string());
-  ASSERT_EQ(french.exitCode, 0) << french.err;
-  EXPECT_NE(french.err.find("texts: French"), std::string::npos) << french.err;
+  const GameRun run = RunGame("LC_ALL=fr_FR.UTF-8",
+                              "--headless --frames 3 --lang German "
+                              "--data-dir " +
+                                  (folder / "data").string());
+  ASSERT_EQ(run.exitCode, 0) << run.text;
+  EXPECT_NE(run.text.find("texts: German"), std::string::npos) << run.text;
+  const GameRun french = RunGame("LANG=C LC_MESSAGES=fr_FR.UTF-8 LC_ALL=",
+                                 "--headless --frames 3 --data-dir " + (folder / "data").string());
+  ASSERT_EQ(french.exitCode, 0) << french.text;
+  EXPECT_NE(french.text.find("texts: French"), std::string::npos) << french.text;
 }
 
 TEST_F(SoundAndLanguageCliTest, AnUnknownLanguageNameIsABadOption) {
-  const RunResult run = RunGame("", "--headless --lang Klingon");
+  const GameRun run = RunGame("", "--headless --lang Klingon");
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("--lang: expected one of"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("German"), std::string::npos);
+  EXPECT_NE(run.text.find("--lang: expected one of"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("German"), std::string::npos);
 }
 
 TEST_F(SoundAndLanguageCliTest, ABrokenTableIsReportedAndTheGameStartsInEnglish) {
@@ -152,17 +135,18 @@ TEST_F(SoundAndLanguageCliTest, ABrokenTableIsReportedAndTheGameStartsInEnglish)
   fs::copy(BELTSCAN_ASSETS, assets, fs::copy_options::recursive);
   const fs::path german = assets / "Resources" / "Localization" / "German.csv";
   std::ofstream(german, std::ios::app) << "broken;\"never closed\n";
-  const RunResult run =
+  const GameRun run =
       RunGame("", "--headless --frames 3 --lang German --assets " + assets.string() +
                       " --data-dir " + (folder / "data").string());
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.exitCode, 0) << run.text;
   const std::string table = Read(german);
   const int lines = static_cast<int>(std::count(table.begin(), table.end(), '\n'));
-  EXPECT_NE(run.err.find(german.string() + ":" + std::to_string(lines) + ": field 2 opens a quote"),
-            std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("the table is broken and is not used"), std::string::npos);
-  EXPECT_NE(run.err.find("texts: English"), std::string::npos) << run.err;
+  EXPECT_NE(
+      run.text.find(german.string() + ":" + std::to_string(lines) + ": field 2 opens a quote"),
+      std::string::npos)
+      << run.text;
+  EXPECT_NE(run.text.find("the table is broken and is not used"), std::string::npos);
+  EXPECT_NE(run.text.find("texts: English"), std::string::npos) << run.text;
 }
 
 }  // namespace

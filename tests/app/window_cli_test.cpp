@@ -13,42 +13,26 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_game.hpp"
+#include "support/temp_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode;
-  std::string err;
-};
+using test_support::GameRun;
 
-// Runs the game binary under an environment prefix; returns its exit code and standard error.
+// Its standard error, under an environment prefix.
 // The OpenGL driver's memory at exit is no leak of ours, so the leak checker is off here.
-RunResult RunGame(const std::string& environment, const std::string& args) {
-  const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(BELTSCAN_BINARY) + " " + args + " 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string err;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    err.append(buffer.data(), n);
-  }
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+GameRun RunGame(const std::string& environment, const std::string& args) {
+  return test_support::RunGame(args, test_support::GameOutput::Err,
+                               environment + " ASAN_OPTIONS=detect_leaks=0");
 }
 
 class WindowCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             (std::string("beltscan-window-cli-") + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  const test_support::TempFolder temp{"window-cli"};
+  const fs::path& folder = temp.Path();
 };
 
 // The PNG header holds the picture's size right after its signature and the chunk's name.
@@ -65,11 +49,10 @@ std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
 
 TEST_F(WindowCliTest, ScreenshotWritesTheLastFrameAtTheWindowSize) {
   const fs::path picture = folder / "shot.png";
-  const RunResult run =
-      RunGame("SDL_VIDEODRIVER=offscreen",
-              "--window 270x480 --frames 3 --seed 1 --quiet --data-dir " +
-                  (folder / "data").string() + " --screenshot " + picture.string());
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen",
+                              "--window 270x480 --frames 3 --seed 1 --quiet --data-dir " +
+                                  (folder / "data").string() + " --screenshot " + picture.string());
+  ASSERT_EQ(run.exitCode, 0) << run.text;
   ASSERT_TRUE(fs::exists(picture));
   EXPECT_EQ(PngSize(picture), (std::pair<uint32_t, uint32_t>{270, 480}));
 }
@@ -163,18 +146,18 @@ TEST_F(WindowCliTest, TerminatedWindowRunStoresProgressAndReportsItsFrames) {
 }
 
 TEST_F(WindowCliTest, WithoutADisplayItSaysSoAndPointsAtHeadless) {
-  const RunResult run = RunGame("-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY",
-                                "--frames 3 --data-dir " + (folder / "data").string());
+  const GameRun run = RunGame("-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY",
+                              "--frames 3 --data-dir " + (folder / "data").string());
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+  EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
   // Nothing was played, so nothing was stored.
   EXPECT_FALSE(fs::exists(folder / "data" / "prefs.json"));
 }
 
 TEST_F(WindowCliTest, ScreenshotCannotBeAskedOfAHeadlessRun) {
-  const RunResult run = RunGame("", "--headless --screenshot " + (folder / "x.png").string());
+  const GameRun run = RunGame("", "--headless --screenshot " + (folder / "x.png").string());
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("--screenshot"), std::string::npos) << run.err;
+  EXPECT_NE(run.text.find("--screenshot"), std::string::npos) << run.text;
 }
 
 }  // namespace

@@ -153,4 +153,27 @@ TEST(LocalizationTablesTest, ABrokenEnglishTableStopsTheStartNamingFileAndLine) 
   fs::remove_all(root);
 }
 
+// A line may hold 1,000 characters (counted as characters, not bytes); one more is refused.
+TEST(LocalizationTablesTest, ALineLongerThanAnyTextOnScreenIsRefused) {
+  const fs::path root = fs::temp_directory_path() / ("beltscan-long-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "Localization");
+  std::string longest = "long;";
+  while (longest.size() < 5 + 2 * 995) {
+    longest += "\xC3\xA9";  // é, two bytes
+  }
+  std::ofstream(root / "Localization" / "English.csv") << "key;text\n" << longest << "\nok;Fine\n";
+  EXPECT_NO_THROW(content::CheckDefaultLocalization(root));
+  std::ofstream(root / "Localization" / "English.csv") << "key;text\nok;Fine\n" << longest << "!\n";
+  try {
+    content::CheckDefaultLocalization(root);
+    ADD_FAILURE() << "no error";
+  } catch (const content::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("English.csv:3: the line holds more than 1000 characters"),
+              std::string::npos)
+        << e.what();
+  }
+  fs::remove_all(root);
+}
+
 }  // namespace

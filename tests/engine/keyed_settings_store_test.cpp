@@ -42,7 +42,7 @@ TEST(KeyedSettingsStoreTest, FlushWritesTheJsonOfPrefsUnderOneKeyThatTheNextLoad
   engine::KeyedSettingsStore again(storage, "beltscan.prefs", "2");
   EXPECT_EQ(again.GetInt("CurrentLevel"), 2);
   EXPECT_EQ(again.GetString("Money"), "780 \"coins\"");
-  EXPECT_TRUE(again.AsideKey().empty());
+  EXPECT_TRUE(again.MovedAside().empty());
 }
 
 TEST(KeyedSettingsStoreTest, UnreadableTextIsKeptAsideAndReportedBeforeAnythingIsWritten) {
@@ -53,13 +53,21 @@ TEST(KeyedSettingsStoreTest, UnreadableTextIsKeptAsideAndReportedBeforeAnythingI
   engine::KeyedSettingsStore store(storage, "beltscan.prefs", "1700000000");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "line 2, column 11"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "beltscan.prefs.unreadable-1700000000"));
-  EXPECT_EQ(store.AsideKey(), "beltscan.prefs.unreadable-1700000000");
-  EXPECT_EQ(storage.texts[store.AsideKey()], broken);
+  EXPECT_EQ(store.MovedAside(), "beltscan.prefs.unreadable-1700000000");
+  EXPECT_EQ(storage.texts[store.MovedAside()], broken);
   EXPECT_FALSE(store.HasKey("CurrentLevel"));
   store.SetInt("CurrentLevel", 1);
   ASSERT_TRUE(store.Flush());
   EXPECT_EQ(engine::KeyedSettingsStore(storage, "beltscan.prefs", "2").GetInt("CurrentLevel"), 1);
-  EXPECT_EQ(storage.texts[store.AsideKey()], broken);
+  EXPECT_EQ(storage.texts[store.MovedAside()], broken);
+}
+
+TEST(KeyedSettingsStoreTest, ALeadingByteOrderMarkIsSkipped) {
+  MemoryTextStorage storage;
+  storage.texts["beltscan.prefs"] = "\xEF\xBB\xBF{\"CurrentLevel\": 6}";
+  engine::KeyedSettingsStore store(storage, "beltscan.prefs", "1");
+  EXPECT_EQ(store.GetInt("CurrentLevel"), 6);
+  EXPECT_TRUE(store.MovedAside().empty());
 }
 
 TEST(KeyedSettingsStoreTest, UnreadableTextThatCannotBeKeptAsideIsNeverOverwritten) {
@@ -100,7 +108,7 @@ TEST(KeyedSettingsStoreTest, ValueOfTheWrongKindMakesTheTextUnreadableAndEachCop
     engine::LogCapture log;
     engine::KeyedSettingsStore store(storage, "beltscan.prefs", "5", kinds);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "expected a whole number, not a text"));
-    EXPECT_EQ(store.AsideKey(),
+    EXPECT_EQ(store.MovedAside(),
               run == 0 ? "beltscan.prefs.unreadable-5" : "beltscan.prefs.unreadable-5-2");
     EXPECT_FALSE(store.HasKey("CurrentLevel"));
     ASSERT_TRUE(store.Flush());

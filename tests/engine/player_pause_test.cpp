@@ -18,24 +18,46 @@ class PauseHooks : public engine::Component {
   void OnApplicationPause(bool paused) override { calls.push_back(paused); }
 };
 
-TEST(PlayerPauseTest, PauseStopsScaledTimeAndRunsThePauseHooksOncePerChange) {
+TEST(PlayerPauseTest, PauseStopsScaledTimeAndOnlyAnAppPauseRunsThePauseHooks) {
+  struct Row {
+    bool app;
+    std::vector<bool> hooks;
+  };
+  for (const Row& row : {Row{false, {}}, Row{true, {true, false}}}) {
+    SCOPED_TRACE(row.app ? "app pause" : "player's pause");
+    engine::Engine engine;
+    auto* hooks = engine.CreateGameObject("Hooks").AddComponent<PauseHooks>();
+    engine.GetTime().timeScale = 0.5f;
+    engine.Step(0.1f);
+    engine::PlayerPause& pause = engine.GetPause();
+    for (int i = 0; i < 2; ++i) {
+      row.app ? pause.PauseApp() : pause.Pause();
+    }
+    const double scaled = engine.GetTime().time;
+    const double unscaled = engine.GetTime().unscaledTime;
+    engine.Step(0.1f);
+    EXPECT_EQ(engine.GetTime().time, scaled);
+    EXPECT_GT(engine.GetTime().unscaledTime, unscaled) << "unscaled time goes on";
+    EXPECT_EQ(engine.ApplicationPaused(), row.app);
+    pause.Resume();
+    pause.Resume();
+    EXPECT_EQ(engine.GetTime().timeScale, 0.5f) << "the scale before the pause comes back";
+    EXPECT_EQ(hooks->calls, row.hooks);
+  }
+}
+
+TEST(PlayerPauseTest, TheAppGoingAwayDuringThePlayersPauseIsStillAnAppPause) {
   engine::Engine engine;
   auto* hooks = engine.CreateGameObject("Hooks").AddComponent<PauseHooks>();
-  engine.GetTime().timeScale = 0.5f;
-  engine.Step(0.1f);
   engine::PlayerPause& pause = engine.GetPause();
   pause.Pause();
-  pause.Pause();
-  const double scaled = engine.GetTime().time;
-  const double unscaled = engine.GetTime().unscaledTime;
-  engine.Step(0.1f);
-  EXPECT_EQ(engine.GetTime().time, scaled);
-  EXPECT_GT(engine.GetTime().unscaledTime, unscaled) << "unscaled time goes on";
-  EXPECT_TRUE(engine.ApplicationPaused());
+  pause.SetTimeScale(2.0f);
+  EXPECT_EQ(engine.GetTime().timeScale, 0.0f) << "a new scale waits for the resume";
+  pause.PauseApp();
+  EXPECT_EQ(hooks->calls, std::vector<bool>{true});
   pause.Resume();
-  pause.Resume();
-  EXPECT_EQ(engine.GetTime().timeScale, 0.5f) << "the scale before the pause comes back";
   EXPECT_EQ(hooks->calls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(engine.GetTime().timeScale, 2.0f);
 }
 
 TEST(PlayerPauseTest, EscapePausesAndAPressEscapeOrSpaceResumes) {

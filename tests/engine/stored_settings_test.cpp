@@ -43,25 +43,66 @@ TEST_F(FileStoreTest, FlushWritesAWholeFileThatTheNextRunReads) {
   EXPECT_EQ(again.GetInt("Money", 7), 7);
 }
 
-TEST_F(FileStoreTest, WhatLiesAtTheTemporaryNameIsNeverWrittenThrough) {
+// What may lie at the temporary name: a link to another file, a pipe nobody reads (opening it
+// to write would wait forever), a folder with someone's file in it.
+enum class Planted { Link, Fifo, Folder };
+
+struct PlantedCase {
+  const char* name;
+  Planted what;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlantedAtTheTemporaryNameTest : public FileStoreTest,
+                                      public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PlantedAtTheTemporaryNameTest, IsNeverWrittenThroughAndSavingGoesOn) {
   const fs::path tmp = dir / "prefs.json.tmp";
   const fs::path elsewhere = dir / "elsewhere.txt";
   std::ofstream(elsewhere) << "keep";
-  // A link to another file, then a pipe nobody reads (opening it to write would wait forever).
-  for (int planted = 0; planted < 2; ++planted) {
-    if (planted == 0) {
+  switch (GetParam().what) {
+    case Planted::Link:
       fs::create_symlink(elsewhere, tmp);
-    } else {
+      break;
+    case Planted::Fifo:
       ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
-    }
+      break;
+    case Planted::Folder:
+      fs::create_directories(tmp);
+      std::ofstream(tmp / "notes.txt") << "mine";
+      break;
+  }
+  engine::LogCapture log;
+  for (int save = 1; save <= 2; ++save) {
     engine::FileSettingsStore store(dir);
-    store.SetInt("CurrentLevel", 4 + planted);
+    store.SetInt("CurrentLevel", 4 + save);
     ASSERT_TRUE(store.Flush());
-    EXPECT_EQ(engine::FileSettingsStore(dir).GetInt("CurrentLevel"), 4 + planted);
+    EXPECT_EQ(engine::FileSettingsStore(dir).GetInt("CurrentLevel"), 4 + save);
     EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
   }
   EXPECT_EQ(engine::ReadFileText(elsewhere).text, "keep");
+  if (GetParam().what == Planted::Folder) {
+    // Moved aside whole, and said so once.
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().rfind("prefs.json.tmp.aside-", 0) == 0) {
+        aside.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::ReadFileText(aside[0] / "notes.txt").text, "mine");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "moved aside to " + aside[0].string()));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedAtTheTemporaryNameTest,
+                         ::testing::Values(PlantedCase{"Link", Planted::Link},
+                                           PlantedCase{"Fifo", Planted::Fifo},
+                                           PlantedCase{"Folder", Planted::Folder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
   const std::string broken = "{\"CurrentLevel\": 4,\n \"Money\": }";
@@ -79,9 +120,25 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
       std::ifstream in(entry.path());
       std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       EXPECT_EQ(kept, broken);
+      EXPECT_EQ(store.MovedAside(), entry.path().string()) << "the player is told where it went";
     }
   }
   EXPECT_EQ(asideCount, 1);
+}
+
+// Some editors start a file with the UTF-8 byte-order mark; JSON readers skip it, and so does
+// the store: the progress is read, nothing is moved aside.
+TEST_F(FileStoreTest, ALeadingByteOrderMarkIsSkipped) {
+  std::ofstream(dir / "prefs.json") << "\xEF\xBB\xBF{\"CurrentLevel\": 6, \"Money\": 900}";
+  engine::LogCapture log;
+  engine::FileSettingsStore store(dir);
+  EXPECT_EQ(store.GetInt("CurrentLevel"), 6);
+  EXPECT_EQ(store.GetInt("Money"), 900);
+  EXPECT_TRUE(store.MovedAside().empty());
+  EXPECT_TRUE(log.Entries().empty());
+  // Only at the very start: a mark anywhere else is text JSON does not allow there.
+  std::ofstream(dir / "prefs.json") << "{\xEF\xBB\xBF\"CurrentLevel\": 6}";
+  EXPECT_FALSE(engine::FileSettingsStore(dir).MovedAside().empty());
 }
 
 std::vector<fs::path> AsideCopies(const fs::path& dir) {
@@ -114,6 +171,22 @@ TEST_F(FileStoreTest, AValueOfTheWrongKindMakesTheWholeFileUnreadable) {
   std::ofstream(dir / "prefs.json") << R"({"CurrentLevel":5,"localization":"English"})";
   engine::FileSettingsStore fine(dir, kGameKinds);
   EXPECT_EQ(fine.GetInt("CurrentLevel"), 5);
+}
+
+// Two values for one key: either could be the player's, so neither is taken and the file is
+// kept whole, aside, as a broken one is.
+TEST_F(FileStoreTest, AKeyStoredTwiceMakesTheWholeFileUnreadable) {
+  const std::string stored =
+      "{\n  \"CurrentLevel\": 2,\n  \"CurrentLevel\": 9,\n  \"Money\": 40\n}\n";
+  std::ofstream(dir / "prefs.json") << stored;
+  engine::LogCapture log;
+  engine::FileSettingsStore store(dir, kGameKinds);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "line 3"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"CurrentLevel\" is there twice"));
+  EXPECT_TRUE(store.Values().empty());
+  const auto copies = AsideCopies(dir);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(engine::ReadFileText(copies[0]).text, stored);
 }
 
 TEST_F(FileStoreTest, EveryMovedAsideCopyKeepsANameOfItsOwn) {
@@ -178,7 +251,8 @@ TEST(StoreBatchTest, SavesInsideABatchAreOneFlushAtItsEnd) {
 
 TEST(FlatJsonTest, RejectsWhatTheStoreCannotHold) {
   for (const char* text : {"[1]", "{\"a\": 1.5}", "{\"a\": 99999999999}", "{\"a\": true}",
-                           "{\"a\": 1,}", "{\"a\": 1} x"}) {
+                           "{\"a\": 1,}", "{\"a\": 1} x", "{\"a\": 1, \"a\": 1}", "{\"a\": {}}",
+                           "{\"a\": [1]}", "\xEF\xBB\xBF{}", "{\"a\": \"\xFF\"}", ""}) {
     std::string error;
     EXPECT_FALSE(engine::ParseFlatJsonObject(text, error)) << text;
     EXPECT_NE(error.find("line 1"), std::string::npos) << text;

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "app/balance/report_script.hpp"
 #include "app/balance/steady_network_state.hpp"
 #include "app/lib/asset_paths.hpp"
+#include "engine/file_write.hpp"
 #include "plugins/plugin_slot.hpp"
 
 namespace app::balance {
@@ -79,11 +79,8 @@ std::exception_ptr PlayAll(const std::vector<PlannedRun>& plan, const RunSetting
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    err << "beltscan balance: cannot write " << path.string() << '\n';
+  if (const std::string problem = engine::WriteFileWhole(path, text); !problem.empty()) {
+    err << "beltscan balance: " << path.string() << ": " << problem << '\n';
     return false;
   }
   return true;

@@ -1,30 +1,16 @@
 #include "app/balance/balance_options.hpp"
 
-#include <charconv>
-#include <cstdlib>
 #include <sstream>
+
+#include "app/lib/option_table.hpp"
 
 namespace app::balance {
 
 namespace {
 
-bool ParseInt(const std::string& text, int64_t min, int64_t max, int64_t& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && value >= min && value <= max;
-}
+using Given = GivenOption;
 
-// Floats through strtof: the browser build's library has no floating-point from_chars.
-bool ParseFloat(const std::string& text, float min, float max, float& value) {
-  if (text.empty()) {
-    return false;
-  }
-  char* end = nullptr;
-  value = std::strtof(text.c_str(), &end);
-  return end == text.c_str() + text.size() && value >= min && value <= max;
-}
-
-// "A-B" or "A".
+// "A-B" or "A", each read by parse.
 template <class T, class Parse>
 bool ParseRange(const std::string& text, T& low, T& high, Parse parse) {
   const size_t dash = text.find('-', 1);
@@ -44,6 +30,94 @@ std::optional<Options::Policy> PolicyFromName(const std::string& name) {
   return std::nullopt;
 }
 
+constexpr int32_t kMaxCount = 100000;
+
+void Help(BalanceOptions& o, const Given&) {
+  o.help = true;
+}
+void NoPlots(BalanceOptions& o, const Given&) {
+  o.noPlots = true;
+}
+void Assets(BalanceOptions& o, const Given& g) {
+  o.assetsDir = g.Text();
+}
+void Out(BalanceOptions& o, const Given& g) {
+  o.out = g.Text();
+}
+void Compare(BalanceOptions& o, const Given& g) {
+  o.compare = std::make_pair(std::filesystem::path(g.values[0]), g.values[1]);
+}
+void Levels(BalanceOptions& o, const Given& g) {
+  auto level = [](const std::string& t, int32_t& out) {
+    return ParseNumber(t, out) && out >= 1 && out <= kMaxCount;
+  };
+  if (!ParseRange(g.Text(), o.firstLevel, o.lastLevel, level)) {
+    g.Bad("levels A-B from 1 to " + std::to_string(kMaxCount) + " with A <= B");
+  }
+}
+void Runs(BalanceOptions& o, const Given& g) {
+  o.runs = g.Number<int32_t>(1, kMaxCount);
+}
+void Jobs(BalanceOptions& o, const Given& g) {
+  o.jobs = g.Number<int32_t>(1, kMaxCount);
+}
+void Seed(BalanceOptions& o, const Given& g) {
+  o.seed = g.Number<uint64_t>(0, std::numeric_limits<uint64_t>::max());
+}
+void Policies(BalanceOptions& o, const Given& g) {
+  o.policies.clear();
+  std::stringstream list(g.Text());
+  for (std::string name; std::getline(list, name, ',');) {
+    const auto policy = PolicyFromName(name);
+    if (!policy) {
+      g.Bad("perfect, random or human, or a comma-separated list");
+    }
+    o.policies.push_back(*policy);
+  }
+  if (o.policies.empty()) {
+    g.Bad("perfect, random or human");
+  }
+}
+void Reaction(BalanceOptions& o, const Given& g) {
+  auto seconds = [](const std::string& t, float& out) {
+    return ParseNumber(t, out) && out >= 0.0f && out <= 60.0f;
+  };
+  if (!ParseRange(g.Text(), o.reactionMin, o.reactionMax, seconds)) {
+    g.Bad("seconds MIN-MAX from 0 to 60 with MIN <= MAX");
+  }
+}
+void Mistakes(BalanceOptions& o, const Given& g) {
+  o.mistakes = g.Number(0.0f, 1.0f, "a chance");
+}
+
+// clang-format off
+const OptionSpec<BalanceOptions> kBalanceOptions[] = {
+    {"--assets", {}, "DIR", "the assets to balance (default: the shipped ones)", Assets},
+    {"--levels", {}, "A-B",
+     "the levels, numbered from 1 as the player sees them (default 1-20)", Levels},
+    {"--runs", {}, "R", "runs of each level and policy (default 20)", Runs},
+    {"--policy", {}, "P[,P...]",
+     "perfect, random or human (default perfect,human):\n"
+     "  perfect  every case judged right, after --reaction's lower end\n"
+     "  random   accept or deny by a coin toss\n"
+     "  human    a reaction drawn from --reaction for each case, and a\n"
+     "           wrong swipe with the chance 1 - (1 - P)^n for a case\n"
+     "           of n items, P given by --mistakes",
+     Policies},
+    {"--reaction", {}, "MIN-MAX", "seconds from a case's arrival to the swipe (default 0.4-1.2)",
+     Reaction},
+    {"--mistakes", {}, "P", "the human policy's chance of a wrong swipe per item (default 0.03)",
+     Mistakes},
+    {"--seed", {}, "S", "the seed all runs' seeds come from (default 1)", Seed},
+    {"--jobs", {}, "N", "worker threads (default: one per core); the output is the same\n"
+                        "for any N", Jobs},
+    {"--out", {}, "DIR", "the report folder (default balance)", Out},
+    {"--compare", {}, "OLD NEW", "plots of two reports side by side, written to --out", Compare},
+    {"--no-plots", {}, {}, "write the tables only", NoPlots},
+    {"--help", "-h", {}, {}, Help},
+};
+// clang-format on
+
 }  // namespace
 
 const char* PolicyName(Options::Policy policy) {
@@ -60,100 +134,9 @@ const char* PolicyName(Options::Policy policy) {
   return "?";
 }
 
-std::optional<BalanceOptions> ParseBalanceOptions(const std::vector<std::string>& args,
-                                                  std::string& error) {
+BalanceOptions ParseBalanceOptions(const std::vector<std::string>& args) {
   BalanceOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        error = arg + ": expected a value";
-        return std::nullopt;
-      }
-      return args[++i];
-    };
-    auto bad = [&](const std::string& v, const char* expected) {
-      error = arg + ": expected " + expected + ", not \"" + v + "\"";
-      return std::nullopt;
-    };
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--no-plots") {
-      o.noPlots = true;
-    } else if (arg == "--assets" || arg == "--out") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      (arg == "--assets" ? o.assetsDir : o.out) = *v;
-    } else if (arg == "--compare") {
-      if (i + 2 >= args.size()) {
-        error = "--compare: expected two report folders, OLD_DIR NEW_DIR";
-        return std::nullopt;
-      }
-      o.compare =
-          std::make_pair(std::filesystem::path(args[i + 1]), std::filesystem::path(args[i + 2]));
-      i += 2;
-    } else if (arg == "--levels") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      int64_t a = 0, b = 0;
-      auto level = [](const std::string& t, int64_t& out) { return ParseInt(t, 1, 100000, out); };
-      if (!ParseRange(*v, a, b, level))
-        return bad(*v, "levels A-B from 1 with A <= B");
-      o.firstLevel = static_cast<int32_t>(a);
-      o.lastLevel = static_cast<int32_t>(b);
-    } else if (arg == "--runs" || arg == "--jobs") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      int64_t n = 0;
-      if (!ParseInt(*v, 1, 100000, n))
-        return bad(*v, "a whole number from 1 to 100000");
-      (arg == "--runs" ? o.runs : o.jobs) = static_cast<int32_t>(n);
-    } else if (arg == "--seed") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      const char* end = v->data() + v->size();
-      auto [ptr, ec] = std::from_chars(v->data(), end, o.seed);
-      if (ec != std::errc() || ptr != end)
-        return bad(*v, "a whole number");
-    } else if (arg == "--policy") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      o.policies.clear();
-      std::stringstream list(*v);
-      for (std::string name; std::getline(list, name, ',');) {
-        const auto policy = PolicyFromName(name);
-        if (!policy)
-          return bad(*v, "perfect, random or human, or a comma-separated list");
-        o.policies.push_back(*policy);
-      }
-      if (o.policies.empty())
-        return bad(*v, "perfect, random or human");
-    } else if (arg == "--reaction") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      auto seconds = [](const std::string& t, float& out) {
-        return ParseFloat(t, 0.0f, 60.0f, out);
-      };
-      if (!ParseRange(*v, o.reactionMin, o.reactionMax, seconds)) {
-        return bad(*v, "seconds MIN-MAX from 0 to 60 with MIN <= MAX");
-      }
-    } else if (arg == "--mistakes") {
-      auto v = value();
-      if (!v)
-        return std::nullopt;
-      if (!ParseFloat(*v, 0.0f, 1.0f, o.mistakes))
-        return bad(*v, "a chance from 0 to 1");
-    } else {
-      error = "unknown option \"" + arg + "\"";
-      return std::nullopt;
-    }
-  }
+  ParseOptionTable<BalanceOptions>(kBalanceOptions, args, o);
   return o;
 }
 
@@ -165,24 +148,8 @@ std::string BalanceHelpText() {
          "own seed, and writes a report for the level designer: DIR/runs.csv (one row a run),\n"
          "DIR/levels.csv (each level's median and 10th/90th percentiles) and DIR/index.html\n"
          "(plots, a table, the assets' folder and a hash of its files).\n"
-         "\n"
-         "  --assets DIR       the assets to balance (default: the shipped ones)\n"
-         "  --levels A-B       the levels, numbered from 1 as the player sees them (default 1-20)\n"
-         "  --runs R           runs of each level and policy (default 20)\n"
-         "  --policy P[,P...]  perfect, random or human (default perfect,human):\n"
-         "                       perfect  every case judged right, after --reaction's lower end\n"
-         "                       random   accept or deny by a coin toss\n"
-         "                       human    a reaction drawn from --reaction for each case, and a\n"
-         "                                wrong swipe with the chance 1 - (1 - P)^n for a case\n"
-         "                                of n items, P given by --mistakes\n"
-         "  --reaction MIN-MAX seconds from a case's arrival to the swipe (default 0.4-1.2)\n"
-         "  --mistakes P       the human policy's chance of a wrong swipe per item (default 0.03)\n"
-         "  --seed S           the seed all runs' seeds come from (default 1)\n"
-         "  --jobs N           worker threads (default: one per core); the output is the same\n"
-         "                     for any N\n"
-         "  --out DIR          the report folder (default balance)\n"
-         "  --compare OLD NEW  plots of two reports side by side, written to --out\n"
-         "  --no-plots         write the tables only\n";
+         "\n" +
+         OptionHelp<BalanceOptions>(kBalanceOptions);
 }
 
 }  // namespace app::balance

@@ -29,9 +29,9 @@ struct BalanceOptions {
   bool noPlots = false;  // the tables only (tests, machines without the plotting library)
 };
 
-// args without the leading "balance"; on a bad option or value returns nothing and sets error.
-std::optional<BalanceOptions> ParseBalanceOptions(const std::vector<std::string>& args,
-                                                  std::string& error);
+// args without the leading "balance". Throws OptionError for an unknown option, a missing or bad
+// value, or an option given twice.
+BalanceOptions ParseBalanceOptions(const std::vector<std::string>& args);
 std::string BalanceHelpText();
 const char* PolicyName(Options::Policy policy);
 

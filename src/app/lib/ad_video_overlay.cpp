@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/ui/ui_text.hpp"
 #include "uikit/button.hpp"
 #include "uikit/canvas.hpp"
 #include "uikit/label.hpp"
@@ -22,7 +23,7 @@ engine::GameObject& Part(engine::GameObject& parent, const char* name) {
   return object;
 }
 
-uikit::Label* Text(engine::GameObject& object, float size, const char* text) {
+uikit::Label* Text(engine::GameObject& object, float size, const std::string& text) {
   auto* label = object.AddComponent<uikit::Label>();
   label->SetFontSize(size);
   label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
@@ -30,6 +31,16 @@ uikit::Label* Text(engine::GameObject& object, float size, const char* text) {
   label->SetRaycastTarget(false);
   label->SetText(text);
   return label;
+}
+
+// "Reward in {0} s" of the player's language, with the seconds.
+std::string CountdownText(int seconds) {
+  std::string text = Game::UiText("video_countdown");
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) {
+    text.replace(at, 3, std::to_string(seconds));
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,7 +68,7 @@ void AdVideoOverlay::Awake() {
   _sweep = sweepRect;
   engine::GameObject& title = Part(film, "Title");
   title.GetComponent<uikit::RectTransform>()->Stretch();
-  Text(title, 64, "Rewarded video");
+  Text(title, 64, Game::UiText("video_title"));
 
   engine::GameObject& track = Part(screen, "ProgressTrack");
   track.GetComponent<uikit::RectTransform>()->Place({0.5f, 0.55f}, {0.5f, 1.0f}, {960, 24});
@@ -128,8 +139,8 @@ void AdVideoOverlay::Show(const plugins::DesktopAdNetwork::PlaybackView& view) {
   if (seconds != _shownSeconds) {
     _shownSeconds = seconds;
     if (uikit::Label* countdown = _countdown.Get()) {
-      countdown->SetText(view.rewardApproved ? "Reward earned"
-                                             : "Reward in " + std::to_string(seconds) + " s");
+      countdown->SetText(view.rewardApproved ? Game::UiText("video_earned")
+                                             : CountdownText(seconds));
     }
   }
 }

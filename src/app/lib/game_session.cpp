@@ -4,6 +4,7 @@
 
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/data_folder.hpp"
 #include "app/lib/ui_controls.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
@@ -26,8 +27,9 @@ GameSession::GameSession(const Options& options, std::ostream& out,
     // plugins of its own, the fallbacks keep everything in memory.
     engineOptions.store = std::move(store);
   } else {
-    const std::filesystem::path dataFolder =
-        options.dataDir.empty() ? engine::FileSettingsStore::DefaultFolder() : options.dataDir;
+    const std::filesystem::path dataFolder = ChooseDataFolder(options.dataDir);
+    // Held before anything in the folder is read or written, and for the whole session.
+    _lock = std::make_unique<DataFolderLock>(dataFolder);
     _plugins = PlatformPlugins::Install(dataFolder);
     engineOptions.store =
         std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
@@ -61,6 +63,11 @@ void GameSession::BeforeFrame() {
   if (_player) {
     _player->WriteInput(next, input);
     return;
+  }
+  // Enter presses the start control, on the frame after the key went down: read before this
+  // frame's first write, which drops the last frame's keys.
+  if (input.KeyDown(engine::KeyCode::Return) && StartControl()) {
+    _startPending = true;
   }
   if (_script && _script->Apply(next, input)) {
     _startPending = true;

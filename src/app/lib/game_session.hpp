@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/lib/autoplay_player.hpp"
+#include "app/lib/data_folder.hpp"
 #include "app/lib/event_stream.hpp"
 #include "app/lib/input_script.hpp"
 #include "app/lib/options.hpp"
@@ -19,9 +20,10 @@ namespace app {
 class GameSession {
  public:
   // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
-  // store, progress lives in the data folder's file and the platform's plugins are installed.
-  // With one, the session uses the plugins given, or none (the in-memory fallbacks: balancing
-  // runs).
+  // store, progress lives in the data folder's file, which the session holds for itself
+  // (DataFolderError when there is none or another process holds it), and the platform's plugins
+  // are installed. With one, the session uses the plugins given, or none (the in-memory
+  // fallbacks: balancing runs).
   GameSession(const Options& options, std::ostream& out,
               std::unique_ptr<engine::SettingsStore> store = nullptr,
               std::unique_ptr<PlatformPlugins> plugins = nullptr);
@@ -37,6 +39,7 @@ class GameSession {
  private:
   const Options& _options;
   std::optional<InputScript> _script;
+  std::unique_ptr<DataFolderLock> _lock;
   // Before the engine, so the game's plugins outlive every scene.
   std::unique_ptr<PlatformPlugins> _plugins;
   std::unique_ptr<engine::Engine> _engine;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json_text.hpp"
 #include "engine/number_text.hpp"
 
@@ -11,6 +13,8 @@ std::string JsonLine::Float(float value) {
   if (!std::isfinite(value)) {
     return "null";
   }
+  // The JSON library would write a float by way of a double ("2.0", "0.10000000149011612"):
+  // the engine's shortest text keeps the streams' bytes.
   return engine::FloatText(value);
 }
 
@@ -24,7 +28,7 @@ void JsonLine::Key(std::string_view key) {
 
 JsonLine& JsonLine::Add(std::string_view key, int64_t value) {
   Key(key);
-  _text += std::to_string(value);
+  _text += nlohmann::json(value).dump();
   return *this;
 }
 
@@ -36,7 +40,7 @@ JsonLine& JsonLine::Add(std::string_view key, float value) {
 
 JsonLine& JsonLine::Add(std::string_view key, bool value) {
   Key(key);
-  _text += value ? "true" : "false";
+  _text += nlohmann::json(value).dump();
   return *this;
 }
 
@@ -48,14 +52,7 @@ JsonLine& JsonLine::Add(std::string_view key, std::string_view value) {
 
 JsonLine& JsonLine::Add(std::string_view key, const std::vector<int32_t>& values) {
   Key(key);
-  _text += '[';
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) {
-      _text += ',';
-    }
-    _text += std::to_string(values[i]);
-  }
-  _text += ']';
+  _text += nlohmann::json(values).dump();
   return *this;
 }
 

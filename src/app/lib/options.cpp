@@ -1,205 +1,165 @@
 #include "app/lib/options.hpp"
 
-#include <charconv>
+#include <limits>
 #include <string_view>
 #include <system_error>
-#include <type_traits>
-
-#include "engine/number_text.hpp"
 
 namespace app {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  // Floating-point from_chars is missing from one of the standard libraries the game builds with.
-  if constexpr (std::is_floating_point_v<T>) {
-    return engine::ParseFloat(text, out);
-  } else {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-  }
-}
+using Given = GivenOption;
 
 // "WIDTHxHEIGHT", each from 1 to 16384.
 bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
   const auto x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
-         ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 && width <= 16384 &&
-         height <= 16384;
-}
-
-// An option as given, its value (a flag's is its own name) and what that value must be.
-struct Arg {
-  const std::string& option;
-  const std::string& text;
-  const char* what;
-};
-
-[[noreturn]] void Bad(const Arg& a, const std::string& expected) {
-  throw OptionError(a.option + ": expected " + expected + ", not \"" + a.text + "\"");
+  return x != std::string::npos && ParseNumber(std::string_view(text).substr(0, x), width) &&
+         ParseNumber(std::string_view(text).substr(x + 1), height) && width > 0 && height > 0 &&
+         width <= 16384 && height <= 16384;
 }
 
 template <class T>
-T Positive(const Arg& a) {
-  T value = 0;
-  if (!ParseNumber(a.text, value) || value <= 0) {
-    Bad(a, "a positive whole number");
+T Positive(const Given& g) {
+  return g.Number<T>(1, std::numeric_limits<T>::max());
+}
+
+uint64_t Seed(const Given& g) {
+  return g.Number<uint64_t>(0, std::numeric_limits<uint64_t>::max());
+}
+
+std::string Text(const Given& g) {
+  return g.Text();
+}
+
+std::string NotEmpty(const Given& g, const char* what) {
+  if (g.Text().empty()) {
+    throw OptionError(std::string(g.name) + ": expected " + what + ", not an empty text");
   }
-  return value;
+  return g.Text();
+}
+std::string NotEmptyFolder(const Given& g) {
+  return NotEmpty(g, "a folder");
+}
+std::string NotEmptyFile(const Given& g) {
+  return NotEmpty(g, "a file");
 }
 
-uint64_t Seed(const Arg& a) {
-  uint64_t seed = 0;
-  if (!ParseNumber(a.text, seed)) {
-    Bad(a, "an unsigned whole number");
-  }
-  return seed;
-}
-
-std::string Text(const Arg& a) {
-  return a.text;
-}
-
-std::string NotEmpty(const Arg& a) {
-  if (a.text.empty()) {
-    throw OptionError(a.option + ": expected " + a.what + ", not an empty text");
-  }
-  return a.text;
-}
-
-std::string Folder(const Arg& a) {
+std::string Folder(const Given& g) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(a.text, ec)) {
-    throw OptionError(a.option + ": \"" + a.text + "\" is not a folder");
+  if (!std::filesystem::is_directory(g.Text(), ec)) {
+    throw OptionError(std::string(g.name) + ": \"" + g.Text() + "\" is not a folder");
   }
-  return a.text;
+  return g.Text();
 }
 
-engine::SystemLanguage LanguageNamed(const Arg& a) {
-  const auto language = engine::LanguageFromName(a.text);
+engine::SystemLanguage LanguageNamed(const Given& g) {
+  const auto language = engine::LanguageFromName(g.Text());
   if (!language) {
-    Bad(a, "one of " + std::string(engine::LanguageNames()));
+    g.Bad("one of " + std::string(engine::LanguageNames()));
   }
   return *language;
 }
 
-Options::Policy PolicyNamed(const Arg& a) {
-  if (a.text == "perfect") {
+Options::Policy PolicyNamed(const Given& g) {
+  if (g.Text() == "perfect") {
     return Options::Policy::Perfect;
   }
-  if (a.text == "random") {
+  if (g.Text() == "random") {
     return Options::Policy::Random;
   }
-  if (a.text == "accept-all") {
+  if (g.Text() == "accept-all") {
     return Options::Policy::AcceptAll;
   }
-  Bad(a, "perfect, random or accept-all");
+  g.Bad("perfect, random or accept-all");
 }
 
-float Reaction(const Arg& a) {
-  float seconds = 0.0f;
-  if (!ParseNumber(a.text, seconds) || !(seconds >= 0.0f) || seconds > 60.0f) {
-    Bad(a, "seconds from 0 to 60");
-  }
-  return seconds;
+float Reaction(const Given& g) {
+  return g.Number(0.0f, 60.0f, "seconds");
 }
 
-void WindowSize(Options& o, const Arg& a) {
-  if (!ParseSize(a.text, o.windowWidth, o.windowHeight)) {
-    Bad(a, "WIDTHxHEIGHT (1 to 16384)");
+void WindowSize(Options& o, const Given& g) {
+  if (!ParseSize(g.Text(), o.windowWidth, o.windowHeight)) {
+    g.Bad("WIDTHxHEIGHT (1 to 16384)");
   }
 }
 
-void ScreenSize(Options& o, const Arg& a) {
-  if (!ParseSize(a.text, o.screenWidth, o.screenHeight)) {
-    Bad(a, "WIDTHxHEIGHT in pixels (1 to 16384)");
+void ScreenSize(Options& o, const Given& g) {
+  if (!ParseSize(g.Text(), o.screenWidth, o.screenHeight)) {
+    g.Bad("WIDTHxHEIGHT in pixels (1 to 16384)");
   }
 }
 
 template <auto Field>
-void Flag(Options& o, const Arg&) {
+void Flag(Options& o, const Given&) {
   o.*Field = true;
 }
 
 // Read checks the value and throws OptionError naming the option.
 template <auto Field, auto Read>
-void Set(Options& o, const Arg& a) {
-  o.*Field = Read(a);
+void Set(Options& o, const Given& g) {
+  o.*Field = Read(g);
 }
 
-// One row an option: its name, what its value is (none for a flag), and what it sets.
-struct Rule {
-  std::string_view name;
-  const char* value;
-  void (*apply)(Options& o, const Arg& a);
-};
+constexpr std::string_view kAutoplay = "--autoplay";
+constexpr std::string_view kHeadless = "--headless";
 
-constexpr Rule kRules[] = {
-    {"--help", nullptr, Flag<&Options::help>},
-    {"-h", nullptr, Flag<&Options::help>},
-    {"--version", nullptr, Flag<&Options::version>},
-    {"--headless", nullptr, Flag<&Options::headless>},
-    {"--frames", "a number of frames", Set<&Options::frames, Positive<int64_t>>},
-    {"--seed", "a seed", Set<&Options::seed, Seed>},
-    {"--data-dir", "a folder", Set<&Options::dataDir, NotEmpty>},
-    {"--assets", "a folder", Set<&Options::assetsDir, Folder>},
-    {"--autoplay", nullptr, Flag<&Options::autoplay>},
-    {"--quiet", nullptr, Flag<&Options::quiet>},
-    {"--stats", nullptr, Flag<&Options::stats>},
-    {"--audio", nullptr, Flag<&Options::audio>},
-    {"--lang", "a language name", Set<&Options::language, LanguageNamed>},
-    {"--levels", "a number of levels", Set<&Options::levels, Positive<int32_t>>},
-    {"--policy", "perfect, random or accept-all", Set<&Options::policy, PolicyNamed>},
-    {"--reaction", "seconds", Set<&Options::reaction, Reaction>},
-    {"--script", "a file", Set<&Options::script, Text>},
-    {"--window", "a size like 540x960", WindowSize},
-    {"--screenshot", "a file", Set<&Options::screenshot, NotEmpty>},
-    {"--screen", "a size like 1080x1920", ScreenSize},
+// clang-format off
+const OptionSpec<Options> kGameOptions[] = {
+    {"--headless", {}, {}, "run without a window (fixed 1/60 s frames, nothing drawn)",
+     Flag<&Options::headless>},
+    {"--frames", {}, "N", "run N frames, then stop (default: until the first level ends)",
+     Set<&Options::frames, Positive<int64_t>>},
+    {"--seed", {}, "S", "seed the random generator (an unsigned integer) to repeat a run",
+     Set<&Options::seed, Seed>, {}, {}, {}, true},
+    {"--data-dir", {}, "DIR", "keep stored progress in DIR/prefs.json\n"
+                              "(default: $XDG_DATA_HOME/beltscan or ~/.local/share/beltscan)",
+     Set<&Options::dataDir, NotEmptyFolder>},
+    {"--assets", {}, "DIR", "read every asset from DIR, laid out like the shipped assets/",
+     Set<&Options::assetsDir, Folder>},
+    {"--script", {}, "FILE",
+     "feed input by frame from FILE, one event a line:\n"
+     "  F press X Y | F move X Y | F release X Y   (pixels, origin bottom left)\n"
+     "  F key left|right|up|down | F start         ('#' starts a comment)\n"
+     "without a script the level starts in frame 2",
+     Set<&Options::script, Text>},
+    {"--screen", {}, "WxH", "headless screen size in pixels (default 1080x1920)", ScreenSize},
+    {"--window", {}, "WxH", "window size (default 540x960; resizable)", WindowSize,
+     "the window", {}, kHeadless},
+    {"--screenshot", {}, "FILE", "draw fixed 1/60 s frames (--frames N, default 1), write the\n"
+                                 "last one as a PNG and exit; works with SDL_VIDEODRIVER=offscreen",
+     Set<&Options::screenshot, NotEmptyFile>, "the window", {}, kHeadless},
+    {"--autoplay", {}, {}, "the game plays itself: starts levels, swipes cases, restarts",
+     Flag<&Options::autoplay>, {}, {}, {}, true},
+    {"--levels", {}, "N", "with --autoplay: stop after N levels",
+     Set<&Options::levels, Positive<int32_t>>, kAutoplay, kAutoplay, {}, true},
+    {"--policy", {}, "P", "with --autoplay: perfect (default), random or accept-all",
+     Set<&Options::policy, PolicyNamed>, kAutoplay, kAutoplay, {}, true},
+    {"--reaction", {}, "S", "with --autoplay: seconds before each swipe (default 0.25)",
+     Set<&Options::reaction, Reaction>, kAutoplay, kAutoplay, {}, true},
+    {"--quiet", {}, {}, "print only one summary line per level", Flag<&Options::quiet>,
+     {}, {}, {}, true},
+    {"--stats", {}, {}, "window: at a clean exit print one JSON line of frames drawn,\n"
+                        "seconds, mean and worst frame time",
+     Flag<&Options::stats>, "the window", {}, kHeadless},
+    {"--lang", {}, "NAME", "play in NAME (English, German, French, ...) whatever the\n"
+                           "desktop's locale (LC_ALL, LC_MESSAGES, LANG) says",
+     Set<&Options::language, LanguageNamed>},
+    {"--audio", {}, {}, "headless: play sound too (the window always does)",
+     Flag<&Options::audio>},
+    {"--help", "-h", {}, "show this text", Flag<&Options::help>},
+    {"--version", {}, {}, "print the version and exit", Flag<&Options::version>},
 };
-
-const Rule* FindRule(const std::string& arg) {
-  for (const Rule& rule : kRules) {
-    if (rule.name == arg) {
-      return &rule;
-    }
-  }
-  return nullptr;
-}
+// clang-format on
 
 }  // namespace
 
+std::span<const OptionSpec<Options>> GameOptionTable() {
+  return kGameOptions;
+}
+
 std::string HelpText() {
   return "Usage: beltscan [options]\n"
-         "\n"
-         "  --headless        run without a window (fixed 1/60 s frames, nothing drawn)\n"
-         "  --frames N        run N frames, then stop (default: until the first level ends)\n"
-         "  --seed S          seed the random generator (an unsigned integer) to repeat a run\n"
-         "  --data-dir DIR    keep stored progress in DIR/prefs.json\n"
-         "                    (default: $XDG_DATA_HOME/beltscan or ~/.local/share/beltscan)\n"
-         "  --assets DIR      read every asset from DIR, laid out like the shipped assets/\n"
-         "  --script FILE     feed input by frame from FILE, one event a line:\n"
-         "                      F press X Y | F move X Y | F release X Y   (pixels, origin bottom "
-         "left)\n"
-         "                      F key left|right|up|down | F start         ('#' starts a comment)\n"
-         "                    without a script the level starts in frame 2\n"
-         "  --screen WxH      headless screen size in pixels (default 1080x1920)\n"
-         "  --window WxH      window size (default 540x960; resizable)\n"
-         "  --screenshot FILE draw fixed 1/60 s frames (--frames N, default 1), write the\n"
-         "                    last one as a PNG and exit; works with SDL_VIDEODRIVER=offscreen\n"
-         "  --autoplay        the game plays itself: starts levels, swipes cases, restarts\n"
-         "  --levels N        with --autoplay: stop after N levels\n"
-         "  --policy P        with --autoplay: perfect (default), random or accept-all\n"
-         "  --reaction S      with --autoplay: seconds before each swipe (default 0.25)\n"
-         "  --quiet           print only one summary line per level\n"
-         "  --stats           window: at a clean exit print one JSON line of frames drawn,\n"
-         "                    seconds, mean and worst frame time\n"
-         "  --lang NAME       play in NAME (English, German, French, ...) whatever the\n"
-         "                    desktop's locale (LC_ALL, LC_MESSAGES, LANG) says\n"
-         "  --audio           headless: play sound too (the window always does)\n"
-         "  --help            show this text\n"
-         "  --version         print the version and exit\n"
+         "\n" +
+         OptionHelp(GameOptionTable()) +
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
          "JSON line per game event to standard output;\n"
@@ -208,29 +168,9 @@ std::string HelpText() {
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const Rule* rule = FindRule(arg);
-    if (rule == nullptr) {
-      throw OptionError("unknown option \"" + arg + "\"");
-    }
-    if (rule->value == nullptr) {
-      rule->apply(o, Arg{arg, arg, ""});
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      throw OptionError(arg + " needs " + rule->value);
-    }
-    rule->apply(o, Arg{arg, args[++i], rule->value});
-  }
+  ParseOptionTable(GameOptionTable(), args, o);
   if (o.autoplay && !o.script.empty()) {
     throw OptionError("--autoplay and --script both drive the input; give one of them");
-  }
-  if (!o.autoplay && (o.levels > 0)) {
-    throw OptionError("--levels needs --autoplay");
-  }
-  if (o.headless && !o.screenshot.empty()) {
-    throw OptionError("--screenshot needs the window; it cannot be used with --headless");
   }
   return o;
 }

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/lib/option_table.hpp"
 #include "engine/device/system_language.hpp"
 
 namespace app {
@@ -46,15 +47,11 @@ struct Options {
   bool audio = false;
 };
 
-// A bad option or value; the message names the option.
-class OptionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Parses the command line. Throws OptionError for an unknown option, a missing or bad value, or
-// options that do not go together.
+// Parses the command line. Throws OptionError for an unknown option, a missing or bad value, an
+// option given twice, or options that do not go together.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string HelpText();
+// Every option of the game, as the command line, --help and the page address know them.
+std::span<const OptionSpec<Options>> GameOptionTable();
 
 }  // namespace app

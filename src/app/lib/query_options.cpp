@@ -1,22 +1,31 @@
 #include "app/lib/query_options.hpp"
 
 #include <algorithm>
-#include <array>
+
+#include "app/lib/options.hpp"
 
 namespace app {
 namespace {
 
-struct QueryName {
-  std::string_view name;
-  bool takesValue;
-};
+// The game's option that the page may give under name, or nothing.
+const OptionSpec<Options>* PageOption(std::string_view name) {
+  for (const OptionSpec<Options>& spec : GameOptionTable()) {
+    if (spec.page && spec.name.substr(2) == name) {
+      return &spec;
+    }
+  }
+  return nullptr;
+}
 
-constexpr std::array<QueryName, 6> kNames{{{"autoplay", false},
-                                           {"quiet", false},
-                                           {"seed", true},
-                                           {"levels", true},
-                                           {"policy", true},
-                                           {"reaction", true}}};
+std::string PageNames() {
+  std::string names;
+  for (const OptionSpec<Options>& spec : GameOptionTable()) {
+    if (spec.page) {
+      names += (names.empty() ? "" : ", ") + std::string(spec.name.substr(2));
+    }
+  }
+  return names;
+}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') {
@@ -75,11 +84,9 @@ std::optional<std::vector<std::string>> QueryArguments(std::string_view query, s
       error = "the address has a broken %-escape in \"" + std::string(part) + "\"";
       return std::nullopt;
     }
-    const auto known = std::find_if(kNames.begin(), kNames.end(),
-                                    [&](const QueryName& n) { return n.name == name; });
-    if (known == kNames.end()) {
-      error = "the address option \"" + name +
-              "\" is not known here (autoplay, seed, levels, policy, reaction, quiet)";
+    const OptionSpec<Options>* known = PageOption(name);
+    if (known == nullptr) {
+      error = "the address option \"" + name + "\" is not known here (" + PageNames() + ")";
       return std::nullopt;
     }
     if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
@@ -88,7 +95,7 @@ std::optional<std::vector<std::string>> QueryArguments(std::string_view query, s
     }
     seen.push_back(name);
     args.push_back("--" + name);
-    if (known->takesValue) {
+    if (known->ValueCount() > 0) {
       if (eq == std::string_view::npos) {
         error = "the address option \"" + name + "\" needs a value (" + name + "=...)";
         return std::nullopt;

@@ -39,6 +39,10 @@ Game::SettingsValue ReadPositiveRange(const JsonFile& f, const nlohmann::json& o
   return v;
 }
 
+// The level clock adds each frame's 1/60 s to a 32-bit float. From 2^18 s on, the float's step is
+// wider than the frame, so the clock runs fast, and from 2^19 s it stops and the level never ends.
+constexpr float kLongestLevelTime = 262144.0f;
+
 }  // namespace
 
 std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& file) {
@@ -58,6 +62,10 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
                  "OutlawTypesCount", "Speed", "BoxDistance"});
     Game::LevelSettings s;
     s.Time = ReadPositiveRange(f, level, at, "Time", "the level would end at once");
+    if (!(s.Time.Max < kLongestLevelTime)) {
+      f.Fail(JsonFile::Join(JsonFile::Join(at, "Time"), "Max"),
+             "expected below 262144 seconds: the level clock cannot count frames that long");
+    }
     s.BoxTotalItems = ReadRange<Game::SettingsValueInt>(f, level, at, "BoxTotalItems");
     s.OutlawChance = ReadRange<Game::SettingsValue>(f, level, at, "OutlawChance");
     s.OutlawMaxBoxInterval =

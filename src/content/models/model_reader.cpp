@@ -8,6 +8,14 @@
 namespace content {
 namespace {
 
+// Far above any model's needs (the shipped ones have up to 9 solids and 2 corners a list), and
+// a bound on what one file makes the game hold: each solid is a mesh while the model is built,
+// each corner an object in every case made of the model.
+constexpr size_t kMostParts = 256;
+constexpr size_t kMostCorners = 64;
+// Every case made of the model carries its name.
+constexpr size_t kLongestName = 256;
+
 constexpr std::array<std::pair<const char*, SolidKind>, 6> kSolids = {{
     {"box", SolidKind::Box},
     {"cylinder", SolidKind::Cylinder},
@@ -103,7 +111,7 @@ SolidPart ReadPart(const JsonFile& f, const nlohmann::json& value, const std::st
 
 std::vector<glm::vec3> ReadPoints(const JsonFile& f, const nlohmann::json& root, const char* key,
                                   size_t atLeast) {
-  const auto& list = f.Array(f.Field(root, "", key), key);
+  const auto& list = f.Array(f.Field(root, "", key), key, kMostCorners);
   if (list.size() < atLeast) {
     f.Fail(key, "expected at least " + std::to_string(atLeast) + " points");
   }
@@ -126,7 +134,11 @@ ModelDescription ReadModel(const std::filesystem::path& file, ModelKind kind) {
   }
   ModelDescription model;
   model.name = f.String(f.Field(root, "", "Name"), "Name");
-  const auto& parts = f.Array(f.Field(root, "", "Parts"), "Parts");
+  if (model.name.size() > kLongestName) {
+    f.Fail("Name", "expected at most " + std::to_string(kLongestName) + " bytes, not " +
+                       std::to_string(model.name.size()));
+  }
+  const auto& parts = f.Array(f.Field(root, "", "Parts"), "Parts", kMostParts);
   if (parts.empty()) {
     f.Fail("Parts", "expected at least one solid");
   }

@@ -10,6 +10,10 @@ namespace {
 
 using nlohmann::json;
 
+// Far above the shipped scene, and a bound on what the file makes the game hold.
+constexpr size_t kMostProps = 256;
+constexpr size_t kMostVehicles = 64;
+
 LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
                          const StageDescription& stage) {
   const std::string at = JsonFile::Join("lamps", key);
@@ -154,13 +158,13 @@ ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescr
   actors.redLamp = ReadLamp(f, lamps, "red", stage);
   actors.worker = ReadFigure(f, f.Field(root, "", "worker"), "worker");
   if (f.HasField(root, "props")) {
-    const json& props = f.Array(root["props"], "props");
+    const json& props = f.Array(root["props"], "props", kMostProps);
     for (size_t i = 0; i < props.size(); ++i) {
       actors.props.push_back(ReadProp(f, props[i], JsonFile::Index("props", i)));
     }
   }
   if (f.HasField(root, "vehicles")) {
-    const json& vehicles = f.Array(root["vehicles"], "vehicles");
+    const json& vehicles = f.Array(root["vehicles"], "vehicles", kMostVehicles);
     for (size_t i = 0; i < vehicles.size(); ++i) {
       actors.vehicles.push_back(ReadVehicle(f, vehicles[i], JsonFile::Index("vehicles", i)));
     }

@@ -8,6 +8,9 @@ namespace {
 
 using nlohmann::json;
 
+// Far above the shipped worker, and a bound on what the file makes the game hold.
+constexpr size_t kMostFigureParts = 256;
+
 float FloatOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
               float fallback) {
   return f.HasField(object, key) ? f.Float(object[key], JsonFile::Join(at, key)) : fallback;
@@ -157,7 +160,7 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
                                   std::map<std::string, std::string>* paths) {
   std::map<std::string, std::string> partPaths;
   std::vector<FigurePart> result;
-  const json& parts = f.Array(value, at);
+  const json& parts = f.Array(value, at, kMostFigureParts);
   for (size_t i = 0; i < parts.size(); ++i) {
     const std::string partAt = JsonFile::Index(at, i);
     FigurePart part = ReadPart(f, parts[i], partAt);

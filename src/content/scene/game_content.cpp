@@ -14,6 +14,14 @@
 
 namespace content {
 
+SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFolder) {
+  SceneFiles files;
+  files.conveyor = LoadConveyorLayout(sceneFolder / kGameSceneFile);
+  files.stage = LoadStage(sceneFolder / kStageFile, files.conveyor);
+  files.actors = LoadActors(sceneFolder / kActorsFile, files.stage);
+  return files;
+}
+
 GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder) {
   GameContent content;
   content.templates = std::make_shared<engine::TemplateStore>(engine);
@@ -28,10 +36,11 @@ GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path&
   content.pictures->FillLookup(lookup);
   content.configuration = LoadConfiguration(assetsFolder / "config", lookup);
   content.pools = &BuildPoolsTemplate(*content.templates, content.configuration);
-  const std::filesystem::path scene = assetsFolder / "scene";
-  content.conveyor = LoadConveyorLayout(scene / kGameSceneFile);
-  content.stage = LoadStage(scene / kStageFile, content.conveyor);
-  content.actors = LoadActors(scene / kActorsFile, content.stage);
+  content.sceneFolder = assetsFolder / "scene";
+  SceneFiles files = ReadSceneFiles(content.sceneFolder);
+  content.conveyor = std::move(files.conveyor);
+  content.stage = std::move(files.stage);
+  content.actors = std::move(files.actors);
   content.links = LoadAppLinks(assetsFolder / "config" / kAppLinksFile);
   CheckDefaultLocalization(assetsFolder / "Resources");
   content.sounds = MakeInterfaceSounds();

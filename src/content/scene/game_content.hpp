@@ -41,7 +41,19 @@ struct GameContent {
   AppLinks links;
   // In the slots of SoundsList.
   std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
+  // Where the scene's own files were read from; each load of the scene reads them again.
+  std::filesystem::path sceneFolder;
 };
+
+// The game scene's own files, as each load reads them: the conveyor, the stage, the actors.
+struct SceneFiles {
+  ConveyorLayout conveyor;
+  StageDescription stage;
+  ActorsDescription actors;
+};
+// Touches no engine, so a worker thread may read them. Throws ContentError naming the file and
+// the place.
+SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFolder);
 
 // Files of the scene folder: the game scene's conveyor, the stage around it, the actors.
 inline constexpr const char* kGameSceneFile = "game.json";

@@ -1,6 +1,6 @@
 #include "content/scene/interface_builder.hpp"
 
-#include "content/scene/ad_button_builder.hpp"
+#include "content/scene/extras_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
 
@@ -115,9 +115,10 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   Fill(track, kTrack);
   auto* slider = track.AddComponent<uikit::Slider>();
   auto& fill = Stretched(e, "Fill", track);
-  Fill(fill, kAccent);
+  uikit::Picture& fillPicture = Fill(fill, kAccent);
   slider->SetFillRect(fill.GetComponent<uikit::RectTransform>());
   slider->SetValue(0.0f);
+  BuildLastSeconds(e, bar, track, fillPicture);
 
   // Does what Escape does.
   uikit::Button& pause =
@@ -156,6 +157,7 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
   startMenu->button = &start;
+  BuildStartRecords(e, menu);
   start.AddBinding([ref = engine::Ref<Game::UIStartMenu>(startMenu)] {
     if (Game::UIStartMenu* live = ref.Get()) {
       live->StartMatch();
@@ -181,6 +183,7 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   auto& points =
       Element(e, "Points", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 200.0f}, {0.0f, 70.0f});
   uikit::Label& pointsText = Text(e, points, "0$", 150.0f, kGold);
+  BuildResultsStats(e, box);
 
   auto* results = window.AddComponent<Game::UILevelResults>();
   results->MainBox = &box;
@@ -196,10 +199,9 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
     }
   });
   results->nextLevelButton = &next;
-  content::BuildAdButton(next.GetGameObject());
   uikit::Button& retry =
-      MakeButton(e, "RestartButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
-                 {0.0f, 45.0f}, kQuiet, "results_retry", 52.0f);
+      MakeButton(e, "ContinueButton", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {660.0f, 120.0f},
+                 {0.0f, 45.0f}, kQuiet, "results_continue", 52.0f);
   retry.AddBinding([ref] {
     if (Game::UILevelResults* live = ref.Get()) {
       live->RestartGame();
@@ -231,7 +233,7 @@ void BuildPauseScreen(engine::Engine& e) {
       Element(e, "Title", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, 40.0f});
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
-      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, -70.0f});
+      Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
   uikit::Label& hintLabel = KeyedText(e, hint, Game::PauseScreen::kHintKey, 44.0f, kGold);
   auto* pause = canvas.AddComponent<Game::PauseScreen>();
   pause->screen = &veil;
@@ -311,6 +313,7 @@ engine::GameObject& BuildInterface(engine::Engine& e) {
   uikit::CanvasGroup& levelBar = BuildLevelBar(e, canvas);
   engine::GameObject& startMenu = BuildStartScreen(e, canvas);
   BuildResults(e, canvas, levelBar);
+  BuildSwipeHand(e, canvas);
   BuildHintPanel(e);
   BuildFloatingText(e);
   BuildPauseScreen(e);

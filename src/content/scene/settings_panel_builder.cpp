@@ -4,6 +4,7 @@
 
 #include "content/scene/ui_elements.hpp"
 #include "engine/game_object.hpp"
+#include "game/extras/expert_switch_view.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/services/settings/button_haptick.hpp"
 #include "game/services/settings/setting_manager.hpp"
@@ -117,7 +118,7 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   auto* panel = window.AddComponent<UISettingsPanel>();
   Bind(open, panel, [](UISettingsPanel& p) { p.Open(); });
 
-  auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 940.0f});
+  auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 1120.0f});
   box.AddComponent<uikit::Picture>()->SetColor(kPanel);
   auto& title =
       Element(e, "Title", box, {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 130.0f}, {0.0f, -40.0f});
@@ -131,6 +132,13 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   panel->hapticFace = haptic->GetGameObject().GetComponent<uikit::Picture>();
   Bind(*sound, panel, [](UISettingsPanel& p) { p.ToggleSound(); });
   Bind(*haptic, panel, [](UISettingsPanel& p) { p.ToggleHaptic(); });
+
+  uikit::Button* expert = nullptr;
+  uikit::Label& expertState = ToggleRow(e, box, "Expert", "settings_expert", -570.0f, expert);
+  auto* expertView = expert->GetGameObject().AddComponent<Game::ExpertSwitchView>();
+  expertView->state = &expertState;
+  expertView->face = expert->GetGameObject().GetComponent<uikit::Picture>();
+  Bind(*expert, expertView, [](Game::ExpertSwitchView& v) { v.Toggle(); });
 
   // The link clicks by itself, more quietly than a button.
   uikit::Button& privacy = MakeButton(e, "PrivacyLink", box, {0.5f, 0.0f}, {0.5f, 0.0f},

@@ -10,6 +10,11 @@ namespace {
 
 using nlohmann::json;
 
+// Far above the shipped hall (15 decor solids, no styles), and a bound on what the file makes
+// the game hold.
+constexpr size_t kMostSolids = 256;
+constexpr size_t kMostStyles = 16;
+
 float FloatOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
               float fallback) {
   return f.HasField(object, key) ? f.Float(object[key], JsonFile::Join(at, key)) : fallback;
@@ -219,20 +224,20 @@ StageDescription LoadStage(const std::filesystem::path& stageFile, const Conveyo
   }
   stage.belt.look = ReadLook(f, belt, "belt");
 
-  const json& decor = f.Array(f.Field(root, "", "decor"), "decor");
+  const json& decor = f.Array(f.Field(root, "", "decor"), "decor", kMostSolids);
   for (size_t i = 0; i < decor.size(); ++i) {
     stage.decor.push_back(ReadSolid(f, decor[i], JsonFile::Index("decor", i)));
   }
 
   // Alternative looks of the hall, one list of solids each; the level picks one.
   if (f.HasField(root, "styles")) {
-    const json& styles = f.Array(root["styles"], "styles");
+    const json& styles = f.Array(root["styles"], "styles", kMostStyles);
     if (styles.size() < 2) {
       f.Fail("styles", "expected at least two looks");
     }
     for (size_t i = 0; i < styles.size(); ++i) {
       const std::string at = JsonFile::Index("styles", i);
-      const json& solids = f.Array(styles[i], at);
+      const json& solids = f.Array(styles[i], at, kMostSolids);
       std::vector<StageSolid>& look = stage.styles.emplace_back();
       for (size_t j = 0; j < solids.size(); ++j) {
         look.push_back(ReadSolid(f, solids[j], JsonFile::Index(at, j)));

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/time.hpp"
+#include "game/core/constant.hpp"
 #include "game/core/update_manager.hpp"
 
 namespace Game {
@@ -19,7 +20,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::SetCameraSize() {
-  engine::Camera* camera = engine::Camera::Main();
+  engine::Camera* camera = Constant::GetMainCamera();
   if (camera == nullptr) {
     return;
   }

@@ -41,7 +41,7 @@ bool LevelController::IsLastLevel() const {
 
 void LevelController::GenerateRules() {
   const LevelSettings& settings = Settings::Levels()[static_cast<size_t>(_currentIndex)];
-  _levelData = std::make_shared<Game::LevelData>(settings, WrapAdd(_currentLevel, 1));
+  _levelData = std::make_shared<Game::LevelData>(settings, SaturatingAdd(_currentLevel, 1));
 
   const auto& types = Settings::ItemTypes();
   for (size_t i = 0; i < types.size(); ++i) {
@@ -76,6 +76,11 @@ void LevelController::GenerateRules() {
 }
 
 void LevelController::StartLevel() {
+  // One clock a level: a second start while it runs would count the level's time twice.
+  if (_clockRunning) {
+    return;
+  }
+  _clockRunning = true;
   _levelTime = 0.0f;
   _subscriptions.Add<&LevelController::OnUpdate>(UpdateManager::UpdateThis, this);
   LevelStarted.Invoke(_levelData);
@@ -90,6 +95,7 @@ void LevelController::OnUpdate() {
 
 void LevelController::FinishLevel() {
   UpdateManager::UpdateThis.Remove<&LevelController::OnUpdate>(this);
+  _clockRunning = false;
   {
     // The money stored by a subscriber and the level stored here reach the device in one
     // write: a kill between two writes would pay the level again at the next start.
@@ -99,7 +105,7 @@ void LevelController::FinishLevel() {
     if (!IsLastLevel()) {
       _currentIndex += 1;
     }
-    _currentLevel = WrapAdd(_currentLevel, 1);
+    _currentLevel = SaturatingAdd(_currentLevel, 1);
     SaveManager::SetLevel(_currentLevel);
   }
   GenerateRules();

@@ -24,6 +24,7 @@ class LevelController : public MonoSingleton<LevelController> {
   // Seconds the level clock has run in the current level.
   float LevelTime() const { return _levelTime; }
 
+  // Starts the current level's clock; does nothing while it already runs.
   void StartLevel();
   void ContinueGame() { StartLevel(); }
   bool IsLastLevel() const;
@@ -46,6 +47,7 @@ class LevelController : public MonoSingleton<LevelController> {
   std::vector<int32_t> _forbiddenItems;
   std::vector<int32_t> _indexes;
   float _levelTime = 0.0f;
+  bool _clockRunning = false;
 };
 
 }  // namespace Game

@@ -65,7 +65,7 @@ void ScoreController::ClearLevel() {
 }
 
 void ScoreController::OnLevelFinished(const LevelDataPtr& /*level*/) {
-  _gameScore = WrapAdd(_gameScore, _levelScore);
+  _gameScore = SaturatingAdd(_gameScore, _levelScore);
   SaveManager::SetScore(_gameScore);
 }
 

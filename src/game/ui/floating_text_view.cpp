@@ -13,7 +13,7 @@ void FloatingTextView::Awake() {
   _matchManager = MatchManager::Instance();
   _startScale = glm::vec3(0.7f);
   _subscriptions.Add<&FloatingTextView::OnPlayerAnswerResult>(_matchManager->PlayerAnswerResult,
-                                                               this);
+                                                              this);
   if (engine::GameObject* moved = textTransform.Get()) {
     _defaultPosition = moved->GetTransform().Position();
   }

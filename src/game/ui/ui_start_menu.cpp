@@ -34,6 +34,11 @@ std::string UIStartMenu::MoneyText(float fontSize, int32_t money) {
 }
 
 void UIStartMenu::StartMatch() {
+  // The menu takes presses while it fades out; only the first one starts the level.
+  if (_started) {
+    return;
+  }
+  _started = true;
   if (!_matchManager) {
     _matchManager = MatchManager::Instance();
   }

@@ -21,7 +21,7 @@ class UIStartMenu : public MonoSingleton<UIStartMenu> {
   engine::Ref<uikit::Label> moneyText;
   engine::Ref<uikit::Button> button;
 
-  // Starts the level and fades the menu and the start overlay out.
+  // Starts the level and fades the menu and the start overlay out, once in the menu's life.
   void StartMatch();
   void Hide();
 
@@ -34,6 +34,7 @@ class UIStartMenu : public MonoSingleton<UIStartMenu> {
 
  private:
   engine::Ref<MatchManager> _matchManager;
+  bool _started = false;
 };
 
 }  // namespace Game

@@ -3,9 +3,12 @@
 #include "platform/gl/gl_api.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <stb/stb_image_write.h>
+
+#include "engine/file_write.hpp"
 
 namespace gl {
 
@@ -28,9 +31,20 @@ bool WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size, std::st
   for (size_t i = 3; i < flipped.size(); i += 4) {
     flipped[i] = 255;
   }
-  if (stbi_write_png(file.string().c_str(), size.x, size.y, 4, flipped.data(),
-                     static_cast<int>(stride)) == 0) {
-    error = file.string() + ": cannot write the screenshot";
+  // Encoded in memory, then written whole the way every file of the game is: a full disk leaves
+  // no cut picture behind.
+  std::string png;
+  const auto append = [](void* context, void* data, int bytes) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<size_t>(bytes));
+  };
+  if (stbi_write_png_to_func(append, &png, size.x, size.y, 4, flipped.data(),
+                             static_cast<int>(stride)) == 0) {
+    error = file.string() + ": cannot encode the screenshot";
+    return false;
+  }
+  if (const std::string problem = engine::WriteFileWhole(file, png); !problem.empty()) {
+    error = file.string() + ": cannot write the screenshot: " + problem;
     return false;
   }
   return true;

@@ -16,8 +16,8 @@ namespace sdl {
 // - d-pad left or right, the left stick flicked left or right, the left or right shoulder
 //   button: the Left and Right keys (accept and deny a case);
 // - d-pad up and down: the Up and Down keys, which move the interface's focus;
-// - the south button: presses the focused button (uikit::FocusNavigator), or shows the focus
-//   when none is shown; resumes a paused game;
+// - the south button: presses the focused button (uikit::FocusNavigator), and is Return
+//   besides (which presses START on the start menu); resumes a paused game;
 // - Start: pauses and resumes.
 // Controllers already there and those that connect later are taken; one that disconnects
 // pauses the game. Not implemented: rumble, more than one player, remapping.

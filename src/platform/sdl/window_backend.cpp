@@ -100,11 +100,11 @@ void WindowBackend::PollEvents() {
         _closed = true;
         break;
       case WindowSignal::FocusLost:
-        _engine.GetPause().Pause();
+        _engine.GetPause().PauseApp();
         break;
       case WindowSignal::Hidden:
         _hidden = true;
-        _engine.GetPause().Pause();
+        _engine.GetPause().PauseApp();
         break;
       case WindowSignal::Shown:
         // Seen again, still paused: the player resumes.

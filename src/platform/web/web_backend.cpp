@@ -58,7 +58,7 @@ void WebBackend::SetHidden(bool hidden) {
   _hidden = hidden;
   if (hidden) {
     // As focus loss on the desktop: the game pauses, and coming back it waits for the player.
-    _engine.GetPause().Pause();
+    _engine.GetPause().PauseApp();
     // A hidden page may be closed or killed without another word: what was played is kept.
     _engine.Store().Flush();
   }

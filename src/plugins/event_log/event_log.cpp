@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
-#include "engine/json_text.hpp"
+#include <nlohmann/json.hpp>
+
+#include "engine/file_write.hpp"
 #include "engine/log.hpp"
 
 namespace plugins {
@@ -15,12 +16,10 @@ void FileEventLog::Append(const std::string& line) {
   if (_file.has_parent_path()) {
     std::filesystem::create_directories(_file.parent_path(), error);
   }
-  std::ofstream out(_file, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  if (!out && !_warned) {
+  const std::string problem = engine::AppendFileText(_file, line + '\n');
+  if (!problem.empty() && !_warned) {
     _warned = true;
-    engine::Log::Warning("Cannot write the event log " + _file.string() +
+    engine::Log::Warning(_file.string() + ": cannot write the event log: " + problem +
                          "; its events are dropped");
   }
 }
@@ -31,8 +30,8 @@ std::string EventLine(std::string_view service, std::string_view event) {
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return "{\"time\":\"" + std::string(stamp) + "\",\"service\":" + engine::JsonQuote(service) +
-         ",\"event\":" + engine::JsonQuote(event) + "}";
+  const nlohmann::ordered_json line = {{"time", stamp}, {"service", service}, {"event", event}};
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace plugins

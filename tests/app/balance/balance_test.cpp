@@ -187,20 +187,24 @@ TEST(BalanceOptionsTest, BadValuesAreRefusedNamingTheOption) {
       {{"--compare", "a"}, "--compare"},
       {{"--frames"}, "--frames"},
       {{"--out"}, "--out"},
+      {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
+      {{"--mistakes", "0x1p-2"}, "--mistakes: expected a chance from 0 to 1"},
+      {{"--runs", "5", "--runs", "6"}, "--runs is given twice"},
   };
   for (const auto& [args, named] : cases) {
-    std::string error;
-    EXPECT_FALSE(app::balance::ParseBalanceOptions(args, error)) << args[0];
-    EXPECT_NE(error.find(named), std::string::npos) << error;
+    try {
+      app::balance::ParseBalanceOptions(args);
+      ADD_FAILURE() << args[0] << ": parsed";
+    } catch (const app::OptionError& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
   }
-  std::string error;
   const auto o = app::balance::ParseBalanceOptions(
-      {"--levels", "4-6", "--policy", "random,perfect", "--reaction", "0.5-2"}, error);
-  ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->firstLevel, 4);
-  EXPECT_EQ(o->lastLevel, 6);
-  EXPECT_EQ(o->policies.size(), 2u);
-  EXPECT_FLOAT_EQ(o->reactionMax, 2.0f);
+      {"--levels", "4-6", "--policy", "random,perfect", "--reaction", "0.5-2"});
+  EXPECT_EQ(o.firstLevel, 4);
+  EXPECT_EQ(o.lastLevel, 6);
+  EXPECT_EQ(o.policies.size(), 2u);
+  EXPECT_FLOAT_EQ(o.reactionMax, 2.0f);
 }
 
 TEST(BalancePercentileTest, InterpolatesBetweenTheSortedValues) {

@@ -64,6 +64,11 @@ TEST_F(ConfigurationChecksTest, DataThatWouldPlayWronglyIsRefusedByName) {
        "item_types.json: ItemTypes: expected at least one item type"},
       {"no time", "levels.json", [](json& j) { j["Levels"][1]["Time"]["Min"] = 0; },
        "levels.json: Levels[1].Time.Min: expected a number above 0"},
+      {"a clock that cannot count frames", "levels.json",
+       [](json& j) {
+         j["Levels"][3]["Time"] = {{"Min", 60}, {"Max", 262144}};
+       },
+       "levels.json: Levels[3].Time.Max: expected below 262144 seconds"},
       {"no speed", "levels.json", [](json& j) { j["Levels"][0]["Speed"]["Min"] = -1; },
        "levels.json: Levels[0].Speed.Min: expected a number above 0"},
       {"no gap", "levels.json", [](json& j) { j["Levels"][2]["BoxDistance"]["Min"] = 0; },
@@ -146,6 +151,13 @@ TEST_F(ConfigurationChecksTest, WhatTheSeedAcceptsLoads) {
        },
        [](const content::Configuration& c) {
          EXPECT_FLOAT_EQ(c.levels->Levels[0].OutlawChance.Max, 2.0f);
+       }},
+      {"the longest level", "levels.json",
+       [](json& j) {
+         j["Levels"][3]["Time"] = {{"Min", 262143.9}, {"Max", 262143.9}};
+       },
+       [](const content::Configuration& c) {
+         EXPECT_FLOAT_EQ(c.levels->Levels[3].Time.Max, 262143.9f);
        }},
       {"truck field left out", "truck.json", [](json& j) { j.erase("AnimationSpeed"); },
        [](const content::Configuration& c) {

@@ -185,6 +185,31 @@ const std::string kNoRadius = Item(R"({"Solid": "torus", "Thickness": 1, "Color"
 const std::string kOneCorner = Box(R"("DownCorners": [[0, 0, 0]], "UpCorners": [[1, 1, 1]])");
 const std::string kEmptySpace =
     Box(R"("DownCorners": [[0, 0, 0], [1, 0, 2]], "UpCorners": [[1, 1, 1]])");
+// The bounds of what one model may hold, and one entry past each.
+std::string Parts(size_t count) {
+  std::string parts = kPart;
+  for (size_t i = 1; i < count; ++i) {
+    parts += std::string(", ") + kPart;
+  }
+  return parts;
+}
+std::string Corners(const char* key, const char* point, size_t count) {
+  std::string list = std::string("\"") + key + "\": [" + point;
+  for (size_t i = 1; i < count; ++i) {
+    list += std::string(", ") + point;
+  }
+  return list + "]";
+}
+std::string CornersBox(size_t down, size_t up) {
+  return Box(
+      (Corners("DownCorners", "[0, 0, 0]", down) + ", " + Corners("UpCorners", "[1, 1, 1]", up))
+          .c_str());
+}
+const std::string kManyParts = Item(Parts(257));
+const std::string kManyDownCorners = CornersBox(65, 1);
+const std::string kManyUpCorners = CornersBox(2, 65);
+const std::string kLongName =
+    R"({"Name": ")" + std::string(257, 'n') + R"(", "Parts": [)" + kPart + "]}";
 const std::string kMarkersOnItem =
     R"({"Name": "x", "Parts": [)" + std::string(kPart) + R"(], "UpCorners": []})";
 
@@ -202,8 +227,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadModel{"no_radius", false, kNoRadius.c_str(), "Parts[0].Radius: missing field"},
         BadModel{"one_corner", true, kOneCorner.c_str(), "DownCorners: expected at least 2"},
         BadModel{"empty_space", true, kEmptySpace.c_str(), "UpCorners[0]: expected above"},
-        BadModel{"markers_on_item", false, kMarkersOnItem.c_str(), "UpCorners: unknown field"}),
+        BadModel{"markers_on_item", false, kMarkersOnItem.c_str(), "UpCorners: unknown field"},
+        BadModel{"many_parts", false, kManyParts.c_str(),
+                 "Parts: expected at most 256 entries, not 257"},
+        BadModel{"many_down_corners", true, kManyDownCorners.c_str(),
+                 "DownCorners: expected at most 64 entries, not 65"},
+        BadModel{"many_up_corners", true, kManyUpCorners.c_str(),
+                 "UpCorners: expected at most 64 entries, not 65"},
+        BadModel{"long_name", false, kLongName.c_str(),
+                 "Name: expected at most 256 bytes, not 257"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ModelLoaderTest, TheLargestModelsTheBoundsAllowLoad) {
+  const fs::path dir = fs::temp_directory_path() / "beltscan-models-largest";
+  fs::create_directories(dir);
+  std::ofstream(dir / "item.json")
+      << R"({"Name": ")" + std::string(256, 'n') + R"(", "Parts": [)" + Parts(256) + "]}";
+  std::ofstream(dir / "box.json") << CornersBox(64, 64);
+  engine::Engine engine;
+  engine::TemplateStore store(engine);
+  content::ModelLoader loader(store);
+  EXPECT_NO_THROW(loader.LoadItem(dir / "item.json", "items/largest"));
+  EXPECT_EQ(loader.LoadBox(dir / "box.json", "boxes/largest").upCorners.size(), 64u);
+  fs::remove_all(dir);
+}
 
 TEST(ModelLoaderTest, MissingFileAndSecondModelOfOneNameAreErrors) {
   engine::Engine engine;

@@ -260,6 +260,29 @@ TEST(ActorsLoaderTest, BrokenActorsAreReportedWithTheFileAndTheField) {
        "lamps.green.ligt: unknown field; did you mean \"light\"?"},
       {"unknown lamp", [](json& a) { a["lamps"]["blue"] = a["lamps"]["red"]; },
        "lamps.blue: unknown field"},
+      {"too many props",
+       [](json& a) {
+         while (a["props"].size() < 257) {
+           a["props"].push_back(a["props"][0]);
+         }
+       },
+       "props: expected at most 256 entries, not 257"},
+      {"too many vehicles",
+       [](json& a) {
+         while (a["vehicles"].size() < 65) {
+           a["vehicles"].push_back(a["vehicles"][0]);
+         }
+       },
+       "vehicles: expected at most 64 entries, not 65"},
+      {"too many worker parts",
+       [](json& a) {
+         while (a["worker"]["parts"].size() < 257) {
+           json part = a["worker"]["parts"].back();
+           part["name"] = "Extra " + std::to_string(a["worker"]["parts"].size());
+           a["worker"]["parts"].push_back(part);
+         }
+       },
+       "worker.parts: expected at most 256 entries, not 257"},
       {"unknown root key", [](json& a) { a["workers"] = a["worker"]; },
        "workers: unknown field; did you mean \"worker\"?"},
   };

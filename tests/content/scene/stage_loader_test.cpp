@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                       s["decor"][11]["rotation"] = {0, 1e30, 0};
                     },
                     "decor[11].rotation[1]: expected a number from -3600 to 3600"},
+        BrokenStage{"TooMuchDecor",
+                    [](json& s) {
+                      while (s["decor"].size() < 257) {
+                        s["decor"].push_back(s["decor"][0]);
+                      }
+                    },
+                    "decor: expected at most 256 entries, not 257"},
         BrokenStage{"MisspeltDecorKey", [](json& s) { s["decor"][3]["GLOSS"] = 0.5; },
                     "decor[3].GLOSS: unknown field; did you mean \"gloss\"?"},
         BrokenStage{"MisspeltCameraKey", [](json& s) { s["camera"]["fov"] = 40; },

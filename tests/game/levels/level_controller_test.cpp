@@ -89,6 +89,23 @@ TEST_F(LevelControllerTest, FinishTellsTheOldLevelThenStoresAndRollsTheNextInOne
   EXPECT_FALSE(UpdateManager::UpdateThis.HasSubscribers()) << "the clock removed itself";
 }
 
+// A second start while the level runs adds no clock: the level still lasts its whole time.
+TEST_F(LevelControllerTest, AStartWhileTheClockRunsAddsNoClock) {
+  LevelController& c = Begin(5, 6, 3);
+  c.StartLevel();
+  engine.Step(1.0f / 60);
+  c.StartLevel();
+  for (int i = 0; i < 29 * 60; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"created 1 current 0", "started 1 current 0"}));
+  for (int i = 0; i < 62; ++i) {
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(log.lines.size(), 4u);
+  EXPECT_FALSE(UpdateManager::UpdateThis.HasSubscribers());
+}
+
 TEST_F(LevelControllerTest, PausedTimeScalePausesTheClock) {
   LevelController& c = Begin(1, 6, 3);
   c.StartLevel();
@@ -202,16 +219,16 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-// The level counter has no upper bound and wraps like the rest of the game's 32-bit arithmetic:
-// at the top of the range it goes on from the bottom, with no undefined behaviour on the way.
-struct WrapCase {
+// The reached level stops at the top of the range: the last number goes on being played, and
+// nothing on the way overflows.
+struct TopCase {
   int32_t stored;
   int32_t levelNumber;
   int32_t storedAfter;
 };
-class LevelWrapTest : public LevelControllerTest, public ::testing::WithParamInterface<WrapCase> {};
+class LevelTopTest : public LevelControllerTest, public ::testing::WithParamInterface<TopCase> {};
 
-TEST_P(LevelWrapTest, LevelCounterWrapsAtTheTopOfTheRange) {
+TEST_P(LevelTopTest, LevelCounterStopsAtTheTopOfTheRange) {
   engine.Store().SetInt("CurrentLevel", GetParam().stored);
   LevelController& controller = Begin(1, 6, 3);
   EXPECT_EQ(controller.LevelData()->LevelNumber(), GetParam().levelNumber);
@@ -220,12 +237,13 @@ TEST_P(LevelWrapTest, LevelCounterWrapsAtTheTopOfTheRange) {
     engine.Step(1.0f / 60);
   }
   EXPECT_EQ(engine.Store().GetInt("CurrentLevel"), GetParam().storedAfter);
+  EXPECT_EQ(controller.LevelData()->LevelNumber(), kMax);
   EXPECT_EQ(controller.CurrentIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Top, LevelWrapTest,
-                         ::testing::Values(WrapCase{kMax - 1, kMax, kMax},
-                                           WrapCase{kMax, kMin, kMin}));
+INSTANTIATE_TEST_SUITE_P(Top, LevelTopTest,
+                         ::testing::Values(TopCase{kMax - 1, kMax, kMax},
+                                           TopCase{kMax, kMax, kMax}));
 
 TEST(LevelDataTest, WholeNumberRangesRollAtTheTopOfTheRange) {
   engine::Engine engine{engine::EngineOptions{nullptr, {}, 3}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,54 @@ TEST_F(ScoreControllerTest, LevelEndAddsTheLevelScoreToTheStoredMoney) {
   engine.Step(kFrame);
   EXPECT_EQ(Score().GameScore(), 1350);
 }
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+// What the player keeps stops at the ends of the 32-bit range: a fortune never becomes a debt.
+struct MoneyCase {
+  const char* name;
+  int32_t stored;
+  bool accept;  // a clean case of 15 items: +150 accepted, -75 denied
+  int32_t storedAfter;
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MoneyAtTheLevelEndTest : public testing_support::MatchScene,
+                               public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(MoneyAtTheLevelEndTest, TheTotalStopsAtTheEndsOfTheRange) {
+  engine.Store().SetInt("Money", GetParam().stored);
+  engine.Store().SetInt("CurrentLevel", kMax);
+  auto levels = testing_support::MakeLevels(2);
+  levels->Levels[1].Time = {2.0f, 2.0f};
+  Load(levels);
+  Hub().ContinueGame();
+  Game::CaseData boxData = MakeCase(0, LevelItemType::Permitted, 15);
+  Await(boxData);
+  Key(GetParam().accept ? KeyCode::LeftArrow : KeyCode::RightArrow);
+  for (int i = 0; i < 8; ++i) {
+    engine.Step(kFrame);
+  }
+  ASSERT_NE(
+      std::find(log.events.begin(), log.events.end(), "LevelFinished " + std::to_string(kMax)),
+      log.events.end());
+  EXPECT_EQ(engine.Store().GetInt("Money"), GetParam().storedAfter);
+  EXPECT_EQ(Score().GameScore(), GetParam().storedAfter);
+  EXPECT_EQ(engine.Store().GetInt("CurrentLevel"), kMax) << "the level stops at the top too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyAtTheLevelEndTest,
+                         ::testing::Values(MoneyCase{"NearTheTop", 2147483600, true, kMax},
+                                           MoneyCase{"AtTheTop", kMax, true, kMax},
+                                           MoneyCase{"NearTheBottom", kMin + 50, false, kMin},
+                                           MoneyCase{"ADebtStaysADebt", 20, false, -55}),
+                         [](const ::testing::TestParamInfo<MoneyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ScoreControllerTest, LevelStartClearsTheCountersAndDropsAPendingAnnouncement) {
   Load();

@@ -56,9 +56,9 @@ TEST_F(HintPanelTest, ForbiddenTypesShowInOrderInTheFirstSlots) {
   }
   const auto& outlaws = Game::LevelController::Instance()->LevelData()->OutlawItems();
   ASSERT_EQ(outlaws.size(), 2u);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"hint" + std::to_string(outlaws[0]),
-                                               "hint" + std::to_string(outlaws[1]), "-", "-",
-                                               "-"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"hint" + std::to_string(outlaws[0]),
+                                      "hint" + std::to_string(outlaws[1]), "-", "-", "-"}));
   // Each slot has its own copy of the material; the template's stays bare.
   EXPECT_FALSE(shared->HasTexture("_MainTex"));
 

@@ -83,8 +83,8 @@ TEST_F(FloatingTextTest, EachResultShowsItsMoneyInItsLookAndZeroShowsNothing) {
     const char* text;
     bool successLook;
   };
-  const Case cases[] = {{true, 15, "+15$", true}, {false, -10, "-10$", false},
-                        {false, 10, "10$", false}};
+  const Case cases[] = {
+      {true, 15, "+15$", true}, {false, -10, "-10$", false}, {false, 10, "10$", false}};
   for (const Case& c : cases) {
     floating->OnPlayerAnswerResult(c.isSuccess, c.points);
     EXPECT_TRUE(label->Enabled());

@@ -233,10 +233,16 @@ class StartMenuTest : public testing_support::MatchScene {
 
 TEST_F(StartMenuTest, MoneyTextCarriesTheSizeTaggedDollarAndTheGroupedTotal) {
   LoadMenu();
-  EXPECT_EQ(moneyText->Text(), "<size=41>$</size>\xE2\x80\x8A" "0");
+  EXPECT_EQ(moneyText->Text(),
+            "<size=41>$</size>\xE2\x80\x8A"
+            "0");
   EXPECT_EQ(Game::UIStartMenu::MoneyText(36.0f, 123456),
-            "<size=41>$</size>\xE2\x80\x8A\xE2\x80\x8A" "123\xE2\x80\x8A" "456");
-  EXPECT_EQ(Game::UIStartMenu::MoneyText(40.5f, 5), "<size=45.5>$</size>\xE2\x80\x8A" "5");
+            "<size=41>$</size>\xE2\x80\x8A\xE2\x80\x8A"
+            "123\xE2\x80\x8A"
+            "456");
+  EXPECT_EQ(Game::UIStartMenu::MoneyText(40.5f, 5),
+            "<size=45.5>$</size>\xE2\x80\x8A"
+            "5");
   // The label draws the dollar larger than the number.
   ASSERT_EQ(moneyText->Runs().size(), 2u);
   EXPECT_FLOAT_EQ(moneyText->Runs()[0].size, 41.0f);

@@ -100,8 +100,8 @@ TEST_F(GamepadTest, SouthShowsThenPressesStartAndTheStickAndShouldersSwipe) {
   ASSERT_TRUE(start);
   EXPECT_FALSE(Focus());
 
-  // The first press shows the focus on START, drawn as a yellow ring beside it.
-  Tap(SDL_CONTROLLER_BUTTON_A);
+  // The d-pad shows the focus on START, the menu's main button, drawn as a yellow ring beside it.
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   const auto focus = Focus();
   ASSERT_TRUE(focus);
   EXPECT_TRUE(Inside(*focus, *start));
@@ -119,7 +119,7 @@ TEST_F(GamepadTest, SouthShowsThenPressesStartAndTheStickAndShouldersSwipe) {
   ASSERT_TRUE(Focus());
   EXPECT_TRUE(Inside(*Focus(), *start));
 
-  // The second press starts the level.
+  // The south button presses it: the level starts.
   Tap(SDL_CONTROLLER_BUTTON_A);
   ASSERT_NE(RunUntilCaseWaits(1200), nullptr);
   Listen();

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/lib/ui_controls.hpp"
 #include "engine/component.hpp"
 #include "game/cases/box_view.hpp"
+#include "game/core/extensions.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game_window.hpp"
+#include "uikit/button.hpp"
 
 namespace sdl_test {
 namespace {
@@ -86,6 +89,21 @@ class WindowEventsTest : public GameWindowTest {
     ASSERT_NE(watched, nullptr);
   }
 
+  // The paused screen says so: a dark band across the middle of the picture with light text on it.
+  static void ExpectPausedScreen() {
+    int text = 0;
+    int dark = 0;
+    for (int y = 488; y < 520; y += 2) {
+      for (int x = 60; x < 480; ++x) {
+        const glm::vec4 c = ReadPixel(x, y);
+        text += c.r > 0.8f && c.g > 0.8f ? 1 : 0;
+        dark += c.r + c.g + c.b < 0.5f ? 1 : 0;
+      }
+    }
+    EXPECT_GT(text, 100) << "no paused message";
+    EXPECT_GT(dark, 2000) << "no paused band";
+  }
+
   Game::BoxView* watched = nullptr;
 };
 
@@ -107,18 +125,7 @@ TEST_F(WindowEventsTest, FocusLossPausesEverythingUntilThePlayerPresses) {
   EXPECT_EQ(listener->calls, std::vector<bool>{true});
   EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
 
-  // The paused screen says so: a dark band across the middle of the picture with light text on it.
-  int text = 0;
-  int dark = 0;
-  for (int y = 488; y < 520; y += 2) {
-    for (int x = 60; x < 480; ++x) {
-      const glm::vec4 c = ReadPixel(x, y);
-      text += c.r > 0.8f && c.g > 0.8f ? 1 : 0;
-      dark += c.r + c.g + c.b < 0.5f ? 1 : 0;
-    }
-  }
-  EXPECT_GT(text, 100) << "no paused message";
-  EXPECT_GT(dark, 2000) << "no paused band";
+  ExpectPausedScreen();
 
   PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
   PushMouse(SDL_MOUSEBUTTONUP, 270, 480);
@@ -164,6 +171,50 @@ TEST_F(WindowEventsTest, EscapePausesMinimisingStopsDrawingAndSpaceResumes) {
   }
   EXPECT_FALSE(session->GetEngine().GetPause().IsPaused());
   EXPECT_GT(Now().clock, paused.clock);
+}
+
+// The II button and Escape are the player's pause: the game stands still under the paused
+// screen, and the app's lifecycle hears nothing (no reminders, no activation report).
+TEST_F(WindowEventsTest, PauseButtonAndEscapePauseTheGameAloneAndAPressResumes) {
+  RunUntilACaseRides();
+  auto* listener = session->GetEngine().CreateGameObject("Listener").AddComponent<PauseListener>();
+  Frame();
+  engine::PlayerPause& pause = session->GetEngine().GetPause();
+  for (const bool button : {true, false}) {
+    SCOPED_TRACE(button ? "the II button" : "Escape");
+    if (button) {
+      const uikit::Button* control = nullptr;
+      for (const uikit::Button* b : Extensions::FindObjectsOfTypeAll<uikit::Button>()) {
+        control = b->GetGameObject().Name() == "PauseButton" ? b : control;
+      }
+      const auto point = app::PressPoint(control);
+      ASSERT_TRUE(point) << "the II button is on screen and takes presses";
+      const int x = static_cast<int>(point->x);
+      const int y = windowSize.y - 1 - static_cast<int>(point->y);
+      PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+      Frame();
+      PushMouse(SDL_MOUSEBUTTONUP, x, y);
+    } else {
+      PushKey(SDLK_ESCAPE);
+    }
+    Frame();
+    ASSERT_TRUE(pause.IsPaused());
+    const Moment paused = Now();
+    for (int i = 0; i < 30; ++i) {
+      Frame();
+    }
+    EXPECT_EQ(Now().clock, paused.clock);
+    EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
+    ExpectPausedScreen();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 270, 700);
+    PushMouse(SDL_MOUSEBUTTONUP, 270, 700);
+    for (int i = 0; i < 10; ++i) {
+      Frame();
+    }
+    EXPECT_FALSE(pause.IsPaused());
+    EXPECT_GT(Now().clock, paused.clock);
+  }
+  EXPECT_TRUE(listener->calls.empty()) << "the player's pause is no app pause";
 }
 
 // Swipes as a mouse sends them: positions in window points, the origin at the top left.

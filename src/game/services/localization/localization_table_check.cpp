@@ -2,6 +2,10 @@
 
 namespace {
 
+// Far above any text on screen (the shipped lines have at most 75 characters), and a bound on
+// what one table makes the game hold and lay out.
+constexpr size_t kLongestLine = 1000;
+
 // The length of the UTF-8 sequence at pos, or 0 when it is not a valid one.
 size_t Utf8Length(std::string_view text, size_t pos) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -95,13 +99,18 @@ std::vector<LocalizationTableProblem> CheckLocalizationTable(std::string_view te
       end = text.size();
     }
     const std::string_view line = text.substr(start, end - start);
-    for (size_t i = 0; i < line.size();) {
+    size_t characters = 0;
+    for (size_t i = 0; i < line.size(); ++characters) {
       const size_t length = Utf8Length(line, i);
       if (length == 0) {
         problems.push_back({number, "byte " + std::to_string(i + 1) + " is not UTF-8 text"});
         break;
       }
       i += length;
+    }
+    if (characters > kLongestLine) {
+      problems.push_back(
+          {number, "the line holds more than " + std::to_string(kLongestLine) + " characters"});
     }
     if (std::string quoting = QuotingProblem(line); !quoting.empty()) {
       problems.push_back({number, std::move(quoting)});

@@ -7,13 +7,14 @@
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
 #include "game/core/extensions.hpp"
+#include "game/levels/level_controller.hpp"
 #include "game/match/match_manager.hpp"
-#include "game/services/ads/ad_button_controller.hpp"
 #include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/localization/local_text.hpp"
 #include "game/ui/ui_level_results.hpp"
 #include "plugins/ads/recording_ad_network.hpp"
 #include "plugins/network/fake_network_state.hpp"
+#include "uikit/button.hpp"
 #include "uikit/pointer_router.hpp"
 #include "uikit/rect_transform.hpp"
 
@@ -21,20 +22,11 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-bool IsUnder(const engine::GameObject& object, const engine::GameObject& ancestor) {
-  for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
-    if (&t->GetGameObject() == &ancestor) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The shipped game scene on a phone screen, online with the ad network's readiness in the test's
 // hands, played until its first level has ended and the results window takes presses.
-class ResultsAdButtonTest : public ::testing::Test {
+class ResultsWindowTest : public ::testing::Test {
  protected:
-  ResultsAdButtonTest() {
+  ResultsWindowTest() {
     AdRewardController::InternetConnection = false;
     AdRewardController::RewardAvailable = false;
     LocalText::ResetLocalization();
@@ -50,14 +42,14 @@ class ResultsAdButtonTest : public ::testing::Test {
     engine->LoadScene(content::kGameSceneName);
     Frames(2);
     Game::MatchManager* hub = Game::MatchManager::Instance();
-    hub->SceneRestarted.Add(engine::Delegate<>::Bind<&ResultsAdButtonTest::OnRestarted>(this));
+    hub->SceneRestarted.Add(engine::Delegate<>::Bind<&ResultsWindowTest::OnRestarted>(this));
     hub->ContinueGame();
     // The level runs its rolled time; then the window opens and fades in.
     for (int frame = 0; frame < 120 * 60 && !NextLevelPoint(); ++frame) {
       Frames(1);
     }
   }
-  ~ResultsAdButtonTest() override {
+  ~ResultsWindowTest() override {
     engine.reset();
     AdRewardController::InternetConnection = false;
     AdRewardController::RewardAvailable = false;
@@ -96,40 +88,13 @@ class ResultsAdButtonTest : public ::testing::Test {
     engine->GetInput().ReleasePointer(at);
     Frames(1);
   }
-  AdButtonController& TheAdButton() {
-    std::vector<AdButtonController*> buttons =
-        Extensions::FindObjectsOfTypeAll<AdButtonController>();
-    EXPECT_EQ(buttons.size(), 1u);
-    return *buttons.front();
-  }
-
   plugins::ScopedPlugin<plugins::FakeNetworkState> network;
   plugins::ScopedPlugin<plugins::RecordingAdNetwork> ads;
   std::unique_ptr<engine::Engine> engine;
   int restarts = 0;
 };
 
-TEST_F(ResultsAdButtonTest, TheResultsWindowCarriesTheAdButtonWhoseLookFollowsTheVideo) {
-  ASSERT_TRUE(NextLevelPoint()) << "the results window never took presses";
-  AdButtonController& button = TheAdButton();
-  EXPECT_TRUE(IsUnder(button.GetGameObject(), Results().GetGameObject()));
-  EXPECT_TRUE(button.GetGameObject().ActiveInHierarchy());
-  EXPECT_EQ(button.TypeAds, ListRewardAds::FinishWindow);
-  ASSERT_NE(button.OnButton.Get(), nullptr);
-  ASSERT_NE(button.OffButton.Get(), nullptr);
-  EXPECT_TRUE(IsUnder(*button.OnButton, button.GetGameObject()));
-  EXPECT_TRUE(IsUnder(*button.OffButton, button.GetGameObject()));
-  // No video ready: the off look.
-  EXPECT_FALSE(button.OnButton->ActiveInHierarchy());
-  EXPECT_TRUE(button.OffButton->ActiveInHierarchy());
-  // A video becomes ready: the on look within one repeat of the check.
-  ads->SetReady(true);
-  Frames(static_cast<int>(AdButtonController::kCheckSeconds / kStep) + 2);
-  EXPECT_TRUE(button.OnButton->ActiveInHierarchy());
-  EXPECT_FALSE(button.OffButton->ActiveInHierarchy());
-}
-
-TEST_F(ResultsAdButtonTest, WhileAVideoIsUpTheResultsButtonTakesNoPress) {
+TEST_F(ResultsWindowTest, WhileAVideoIsUpTheResultsButtonTakesNoPress) {
   const std::optional<glm::vec2> next = NextLevelPoint();
   ASSERT_TRUE(next) << "the results window never took presses";
   ads->SetReady(true);
@@ -144,5 +109,42 @@ TEST_F(ResultsAdButtonTest, WhileAVideoIsUpTheResultsButtonTakesNoPress) {
   Tap(*next);
   EXPECT_EQ(restarts, 1) << "closed, the window takes its press again";
 }
+
+// Both buttons lead to the next level, which the level's end has stored: a tap where the screen
+// shows either one reloads the scene at level 2.
+class ResultsButtonTest : public ResultsWindowTest,
+                          public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::optional<glm::vec2> PointOf(const std::string& name) {
+    for (uikit::Button* button : Extensions::FindObjectsOfTypeAll<uikit::Button>()) {
+      if (button->GetGameObject().Name() == name && button->IsActiveAndEnabled()) {
+        const glm::vec2 center =
+            button->GetGameObject().GetComponent<uikit::RectTransform>()->ScreenCenter();
+        if (uikit::PointerRouter::Current().ReceiverAt(center) == button) {
+          return center;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(ResultsButtonTest, ATapLoadsTheNextLevel) {
+  ASSERT_TRUE(NextLevelPoint()) << "the results window never took presses";
+  const std::optional<glm::vec2> point = PointOf(GetParam());
+  ASSERT_TRUE(point) << GetParam() << " is not on screen";
+  Tap(*point);
+  EXPECT_EQ(restarts, 1);
+  // A second click while the next scene loads asks for nothing more.
+  engine->GetInput().PressPointer(*point);
+  engine->GetInput().ReleasePointer(*point);
+  Frames(1);
+  EXPECT_EQ(restarts, 1);
+  Frames(2);
+  EXPECT_EQ(Game::LevelController::Instance()->LevelData()->LevelNumber(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ResultsButtonTest,
+                         ::testing::Values("NextLevelButton", "ContinueButton"));
 
 }  // namespace
