@@ -35,8 +35,9 @@ void WarnOnce(const std::vector<std::string>& warnings) {
 }  // namespace
 
 GameSession::GameSession(const Options& options, std::ostream& out,
-                         std::unique_ptr<engine::SettingsStore> store)
-    : _options(options) {
+                         std::unique_ptr<engine::SettingsStore> store,
+                         std::unique_ptr<PlatformPlugins> plugins)
+    : _options(options), _plugins(std::move(plugins)) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -44,8 +45,8 @@ GameSession::GameSession(const Options& options, std::ostream& out,
 
   engine::EngineOptions engineOptions;
   if (store) {
-    // A session on a store of its own (balancing runs) keeps everything in memory: the
-    // plugins' fallbacks write no file either.
+    // A session on a store of its own (the page's, a balancing run's) writes no file; without
+    // plugins of its own, the fallbacks keep everything in memory.
     engineOptions.store = std::move(store);
   } else {
     const std::filesystem::path dataFolder = ChooseDataFolder(options.dataDir);

@@ -5,6 +5,7 @@
 #include "content/scene/ui_elements.hpp"
 #include "content/scene/ui_palette.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,8 +87,14 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   rect->SetOffsetMax({0.0f, 0.0f});
   Fill(bar, kPanel);
   auto* group = bar.AddComponent<uikit::CanvasGroup>();
-  // Away from a cut-out at the left or the bottom edge.
-  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -40.0f;
+  // Where the safe area shows a cut-out at the left or the bottom edge, the bar moves down by the
+  // screen's top inset (a notch), at least 40 units.
+  const engine::InputState& input = e.GetInput();
+  const engine::ScreenRect area = input.SafeArea();
+  const float topInset = static_cast<float>(input.ScreenHeight()) - (area.y + area.height);
+  const float unit = canvas.GetComponent<uikit::Canvas>()->ScaleFactor(
+      {input.ScreenWidth(), input.ScreenHeight()});
+  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -std::max(40.0f, topInset / unit);
 
   auto& caption =
       Element(e, "Caption", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {44.0f, 0.0f});
@@ -220,8 +227,10 @@ void BuildPauseScreen(engine::Engine& e) {
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
       Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
-  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
-  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
+  uikit::Label& hintLabel = KeyedText(e, hint, Game::PauseScreen::kHintKey, 44.0f, kGold);
+  auto* pause = canvas.AddComponent<Game::PauseScreen>();
+  pause->screen = &veil;
+  pause->hint = hintLabel.GetGameObject().GetComponent<UILocalization>();
 }
 
 void BuildHintPanel(engine::Engine& e) {

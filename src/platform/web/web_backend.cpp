@@ -8,6 +8,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/visibility.hpp"
 
+// The page asks for the phone to be turned upright (its "turn" screen is up).
+EM_JS(int, beltscan_turn_shown, (), {
+  const turn = document.getElementById("turn");
+  return turn && getComputedStyle(turn).display != "none" ? 1 : 0;
+});
+
 namespace web {
 
 WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
@@ -16,7 +22,7 @@ WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
       _canvas(canvas),
       _input(engine.GetInput(), canvas),
       _drawer(fontFile, gl::ResolutionScale::Measure::Interval) {
-  _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  FollowCanvas();
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
   // The player's pause takes the press or key that resumes it, before the game sees it.
@@ -56,9 +62,24 @@ void WebBackend::SetHidden(bool hidden) {
   }
 }
 
+void WebBackend::FollowCanvas() {
+  engine::InputState& input = _engine.GetInput();
+  input.SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+  // A phone on its side sees only the page's request to turn it; the game waits, paused, and
+  // the player resumes it as after any pause.
+  if (beltscan_turn_shown() != 0) {
+    _engine.GetPause().Pause();
+  }
+  if (const auto area = _canvas.SafeArea()) {
+    input.SetSafeArea(*area);
+  } else {
+    input.ResetSafeArea();
+  }
+}
+
 void WebBackend::Step(float delta, bool draw) {
   if (_canvas.FollowPage()) {
-    _engine.GetInput().SetScreenSize(_canvas.Size().x, _canvas.Size().y);
+    FollowCanvas();
   }
   // Cameras made last frame learn the picture's size before anything reads their aspect.
   for (engine::Camera* camera : engine::Camera::AllCameras()) {

@@ -17,7 +17,9 @@ namespace web {
 // shared OpenGL renderer into the canvas (WebGL 2), and the page's visibility as the app's
 // pause. The caller runs the steps on the browser's animation frames.
 //
-// Implemented: one canvas at the device's pixel ratio, following resizing and rotation; touches
+// Implemented: one canvas at the device's pixel ratio, following resizing and rotation, and the
+// page's safe-area insets (notches, rounded corners) as the screen's safe area; a phone turned on
+// its side pauses the game under the page's "turn your phone" screen; touches
 // (every finger, the first one as the primary pointer), the left mouse button, the arrow keys,
 // Space, Enter and Escape; the page going hidden (tab switch, screen off, app switch) pauses the
 // game through the engine's PlayerPause and flushes the stored settings; coming back it stays
@@ -50,6 +52,8 @@ class WebBackend {
  private:
   static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
   void SetHidden(bool hidden);
+  // The canvas's size and safe area into the engine's screen.
+  void FollowCanvas();
   void Draw();
 
   engine::Engine& _engine;
