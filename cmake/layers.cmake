@@ -36,6 +36,11 @@ endif()
 
 beltscan_layer(beltscan_engine engine glm::glm nlohmann_json::nlohmann_json)
 target_compile_definitions(beltscan_engine PUBLIC GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
+# Scene content is read on a worker thread; the browser build has no threads and reads it in a
+# step of the main thread.
+if(NOT EMSCRIPTEN)
+  target_link_libraries(beltscan_engine PUBLIC Threads::Threads)
+endif()
 beltscan_layer(beltscan_tween tween beltscan_engine)
 beltscan_layer(beltscan_uikit uikit beltscan_engine beltscan_tween)
 beltscan_layer(beltscan_plugins plugins beltscan_engine)
@@ -67,9 +72,6 @@ else()
   # The shipped assets: the game's default.
   target_compile_definitions(beltscan_app_lib PRIVATE
     BELTSCAN_DEFAULT_ASSETS="${BELTSCAN_ROOT}/assets" BELTSCAN_VERSION="${PROJECT_VERSION}")
-  # The browser backend's touch and mouse routing has no browser in it: the desktop tests it.
-  add_library(beltscan_web_pointer STATIC ${BELTSCAN_ROOT}/src/platform/web/pointer_router.cpp)
-  target_link_libraries(beltscan_web_pointer PUBLIC beltscan_engine)
   # The designer's balancing report, on top of the game's sessions.
   beltscan_layer(beltscan_balance app/balance beltscan_app_lib Threads::Threads)
   target_compile_definitions(beltscan_balance PRIVATE

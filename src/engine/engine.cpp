@@ -7,6 +7,7 @@
 #include "engine/delayed_call_scheduler.hpp"
 #include "engine/log.hpp"
 #include "engine/routine_scheduler.hpp"
+#include "engine/scene_content_reader.hpp"
 #include "engine/structure_version.hpp"
 
 namespace engine {
@@ -56,6 +57,7 @@ Engine::~Engine() {
   // after this one.
   Engine* const outer = g_current;
   g_current = this;
+  _asyncLoad.reset();
   TearDown(*_activeScene);
   TearDown(*_persistentScene);
   _components.clear();
@@ -156,12 +158,40 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   _sceneBuilders[name] = std::move(builder);
 }
 
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder,
+                           SceneContentReader reader) {
+  _sceneBuilders[name] = std::move(builder);
+  _sceneReaders[name] = std::move(reader);
+}
+
 void Engine::LoadScene(const std::string& name) {
   if (_sceneBuilders.count(name) == 0) {
     Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
     return;
   }
+  if (_asyncLoad) {
+    _overtaken = std::move(_asyncLoad->operation);
+    _asyncLoad.reset();
+  }
   _pendingScene = name;
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(const std::string& name) {
+  if (_sceneBuilders.count(name) == 0) {
+    Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
+    return nullptr;
+  }
+  if (_asyncLoad) {
+    return _asyncLoad->operation;
+  }
+  _asyncLoad = std::make_unique<AsyncLoad>();
+  _asyncLoad->name = name;
+  _asyncLoad->operation = std::make_shared<SceneLoadOperation>();
+  const auto reader = _sceneReaders.find(name);
+  if (reader != _sceneReaders.end() && reader->second) {
+    _asyncLoad->read = std::make_unique<SceneContentRead>(reader->second);
+  }
+  return _asyncLoad->operation;
 }
 
 Scene& Engine::CreateDetachedScene(const std::string& name) {
@@ -248,22 +278,66 @@ void Engine::RunDestroyHooks(Component& component) {
 }
 
 void Engine::LoadPendingScene() {
+  if (_asyncLoad) {
+    AdvanceAsyncLoad();
+  }
   if (_pendingScene.empty()) {
     return;
   }
   const std::string name = std::move(_pendingScene);
   _pendingScene.clear();
+  SceneContent content;
+  const auto reader = _sceneReaders.find(name);
+  if (reader != _sceneReaders.end() && reader->second) {
+    content = Read(name, [&] { return reader->second(); });
+  }
+  BuildScene(name, std::move(content));
+  if (const std::shared_ptr<SceneLoadOperation> overtaken = std::move(_overtaken)) {
+    overtaken->MarkDone();
+  }
+}
+
+SceneContent Engine::Read(const std::string& name, const std::function<SceneContent()>& read) {
+  try {
+    return read();
+  } catch (const std::exception& e) {
+    Log::Error("Scene '" + name + "': its content cannot be read: " + e.what());
+  } catch (...) {
+    Log::Error("Scene '" + name + "': its content cannot be read");
+  }
+  return {};
+}
+
+void Engine::AdvanceAsyncLoad() {
+  AsyncLoad& load = *_asyncLoad;
+  if (load.read) {
+    load.content = Read(load.name, [&] { return load.read->Take(); });
+    load.read.reset();
+  }
+  load.operation->MarkRead();
+  if (!load.operation->AllowSceneActivation()) {
+    return;
+  }
+  const std::unique_ptr<AsyncLoad> done = std::move(_asyncLoad);
+  BuildScene(done->name, std::move(done->content));
+  done->operation->MarkDone();
+}
+
+void Engine::BuildScene(const std::string& name, SceneContent content) {
   TearDown(*_activeScene);
   _activeScene = std::make_unique<Scene>(name, true);
   _awakeQueue.clear();
   _building = true;
+  _loadedContent = std::move(content);
   try {
     _sceneBuilders.at(name)(*this);
   } catch (...) {
     _building = false;
+    _loadedContent.reset();
     throw;
   }
   _building = false;
+  _loadedContent.reset();
   // Every object exists before any creation hook runs, as in a scene made in an editor.
   for (size_t i = 0; i < _awakeQueue.size(); ++i) {
     Component& c = *_awakeQueue[i];

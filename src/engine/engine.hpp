@@ -16,6 +16,8 @@
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_content.hpp"
+#include "engine/scene_load_operation.hpp"
 #include "engine/stored_settings.hpp"
 #include "engine/time.hpp"
 
@@ -24,6 +26,7 @@ namespace engine {
 class AudioOutput;
 class DelayedCallScheduler;
 class RoutineScheduler;
+class SceneContentRead;
 
 // Places in the frame where layers above the engine (and the engine's own services) step.
 enum class FramePhase {
@@ -83,7 +86,6 @@ class Engine {
     return *static_cast<T*>(_layerStates.back().object.get());
   }
   SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
-  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
   // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
   // removes it before it goes.
   AudioOutput* GetAudioOutput() const { return _audioOutput; }
@@ -92,10 +94,22 @@ class Engine {
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
   void RegisterScene(const std::string& name, SceneBuilder builder);
-  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
-  // Takes effect at the start of the next frame.
+  // A scene whose content is read before it is built (see SceneContentReader); its builder
+  // finds what was read in LoadedContent(). Where reading fails, the error is logged and the
+  // builder finds no content.
+  void RegisterScene(const std::string& name, SceneBuilder builder, SceneContentReader reader);
+  // Takes effect at the start of the next frame; the content is read then, on this thread.
+  // Overtakes a load in the background that has not replaced the scene yet: that one counts as
+  // done once this one is.
   void LoadScene(const std::string& name);
-  bool IsSceneLoadPending() const { return !_pendingScene.empty(); }
+  // Reads the scene's content on a worker thread from now on; the next frame takes it over
+  // (waiting for the worker if it is not through) and the scene replaces the active one in
+  // the first frame that finds activation allowed. A second call while one runs returns the
+  // load under way. Nothing for a scene not registered.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  bool IsSceneLoadPending() const { return !_pendingScene.empty() || _asyncLoad != nullptr; }
+  // While a scene is being built: what its reader read (empty without a reader).
+  const SceneContent& LoadedContent() const { return _loadedContent; }
   Scene& ActiveScene() { return *_activeScene; }
   Scene& PersistentScene() { return *_persistentScene; }
   void DontDestroyOnLoad(GameObject& object);
@@ -147,6 +161,10 @@ class Engine {
 
  private:
   void LoadPendingScene();
+  void AdvanceAsyncLoad();
+  void BuildScene(const std::string& name, SceneContent content);
+  // What read returns, or nothing once the error is logged.
+  SceneContent Read(const std::string& name, const std::function<SceneContent()>& read);
   void TearDown(Scene& scene);
   void RunStarts();
   void RunUpdates();
@@ -187,6 +205,17 @@ class Engine {
   std::unique_ptr<DelayedCallScheduler> _delayedCalls;
   std::unordered_map<std::string, SceneBuilder> _sceneBuilders;
   std::string _pendingScene;
+  std::unordered_map<std::string, SceneContentReader> _sceneReaders;
+  struct AsyncLoad {
+    std::string name;
+    std::shared_ptr<SceneLoadOperation> operation;
+    std::unique_ptr<SceneContentRead> read;
+    SceneContent content;
+  };
+  std::unique_ptr<AsyncLoad> _asyncLoad;
+  // A load in the background that LoadScene overtook: done when that load is.
+  std::shared_ptr<SceneLoadOperation> _overtaken;
+  SceneContent _loadedContent;
   std::unique_ptr<Scene> _activeScene;
   std::unique_ptr<Scene> _persistentScene;
   std::vector<std::unique_ptr<Scene>> _detachedScenes;

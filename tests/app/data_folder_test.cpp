@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,39 @@ TEST_F(DataFolderTest, ASecondHolderLearnsTheFolderIsInUseUntilTheFirstLetsGo) {
   first.reset();
   app::DataFolderLock again(folder);
   EXPECT_TRUE(again.Held());
+}
+
+// Something else at the lock file's name is never locked through, opened to wait on or taken
+// for the lock: the game stops, naming it.
+TEST_F(DataFolderTest, WhatLiesAtTheLockFilesNameStopsTheStart) {
+  const fs::path lock = folder / app::DataFolderLock::kFileName;
+  const fs::path elsewhere = folder / "elsewhere.txt";
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& at, const fs::path& elsewhere);
+    const char* what;
+  };
+  const Case cases[] = {
+      {"link", [](const fs::path& p, const fs::path& e) { fs::create_symlink(e, p); }, "a link"},
+      {"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"folder", [](const fs::path& p, const fs::path&) { fs::create_directory(p); }, "a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(elsewhere) << "keep";
+    c.make(lock, elsewhere);
+    try {
+      app::DataFolderLock taken(folder);
+      ADD_FAILURE() << "taken for the lock";
+    } catch (const app::DataFolderError& e) {
+      EXPECT_EQ(e.ExitCode(), 1);
+      EXPECT_EQ(std::string(e.what()), lock.string() + ": " + c.what +
+                                           ", not the game's lock file; move it out of the way");
+    }
+    EXPECT_EQ(engine::ReadFileText(elsewhere).text, "keep");
+    fs::remove_all(lock);
+  }
 }
 
 // A second game started on the folder stops at once, saying why, and leaves the progress of the

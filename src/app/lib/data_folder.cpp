@@ -17,7 +17,7 @@ std::filesystem::path ChooseDataFolder(const std::filesystem::path& given) {
   if (!given.empty()) {
     return given;
   }
-  if (auto folder = engine::FileSettingsStore::DefaultFolder()) {
+  if (auto folder = engine::FileSettingsStore::DefaultFolder(kAppFolderName)) {
     return *folder;
   }
   throw DataFolderError(
@@ -32,20 +32,22 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   // Never through a link, never waiting on a pipe planted at the name.
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  // What lies there in place of the lock file, or nullptr when it is one.
+  const char* planted = nullptr;
+  struct stat info {};
   if (fd < 0) {
-    if (errno == ELOOP) {
-      throw DataFolderError(file.string() + ": a link, not the game's lock file; remove it", 1);
-    }
+    planted = errno == ELOOP ? "a link" : errno == EISDIR ? "a folder" : nullptr;
+  } else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    planted = "not a regular file";
+    ::close(fd);
+  }
+  if (planted != nullptr) {
+    throw DataFolderError(
+        file.string() + ": " + planted + ", not the game's lock file; move it out of the way", 1);
+  }
+  if (fd < 0) {
     engine::Log::Warning(file.string() + ": cannot lock the data folder: " + std::strerror(errno));
     return;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw DataFolderError(file.string() +
-                              ": not a regular file, so not the game's lock file; "
-                              "remove it",
-                          1);
   }
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) {

@@ -87,10 +87,43 @@ std::shared_ptr<const engine::AudioClip> MakeCoin() {
   return std::make_shared<engine::AudioClip>("Money", kSoundRate, ToSamples(first));
 }
 
+std::shared_ptr<const engine::AudioClip> MakeArrival() {
+  // A soft, low knock with a hint of the scanner's hum: the case has stopped under the screen.
+  const std::vector<float> mix = Render(
+      0.16f, {{330.0f, 260.0f, 0.002f, 0.035f, 0.5f}, {660.0f, 520.0f, 0.002f, 0.02f, 0.12f}});
+  return std::make_shared<engine::AudioClip>("CaseArrived", kSoundRate, ToSamples(mix));
+}
+
+std::shared_ptr<const engine::AudioClip> MakeCountdown() {
+  // A clock's tick: short and high, unlike every other sound, so it is heard over them.
+  const std::vector<float> mix = Render(
+      0.09f, {{1760.0f, 1760.0f, 0.001f, 0.018f, 0.5f}, {3520.0f, 3520.0f, 0.001f, 0.008f, 0.15f}});
+  return std::make_shared<engine::AudioClip>("Countdown", kSoundRate, ToSamples(mix));
+}
+
+std::shared_ptr<const engine::AudioClip> MakeLevelEnd() {
+  // Three rising notes of a major chord, the last one held: the level is over.
+  const float notes[] = {523.25f, 659.25f, 783.99f};
+  std::vector<float> mix(static_cast<size_t>(0.9f * static_cast<float>(kSoundRate)), 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    const float decay = i == 2 ? 0.3f : 0.09f;
+    const std::vector<float> note =
+        Render(0.9f,
+               {{notes[i], notes[i], 0.003f, decay, 0.32f},
+                {notes[i] * 2.0f, notes[i] * 2.0f, 0.003f, decay * 0.5f, 0.08f}},
+               0.12f * static_cast<float>(i));
+    for (size_t s = 0; s < mix.size(); ++s) {
+      mix[s] += note[s];
+    }
+  }
+  return std::make_shared<engine::AudioClip>("LevelEnd", kSoundRate, ToSamples(mix));
+}
+
 std::vector<std::shared_ptr<const engine::AudioClip>> MakeInterfaceSounds() {
   // The same every time and never changed: made once, shared by every engine of the process.
   static const std::vector<std::shared_ptr<const engine::AudioClip>> sounds{
-      MakeClick(), MakeUnavailable(), nullptr, MakeCoin()};
+      MakeClick(),   MakeUnavailable(), nullptr,       MakeCoin(),
+      MakeArrival(), MakeCountdown(),   MakeLevelEnd()};
   return sounds;
 }
 

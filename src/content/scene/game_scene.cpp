@@ -2,6 +2,7 @@
 
 #include "content/scene/actors_builder.hpp"
 #include "content/scene/conveyor_builder.hpp"
+#include "content/scene/extras_builder.hpp"
 #include "content/scene/interface_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/stage_builder.hpp"
@@ -43,9 +44,24 @@ void BuildAppServices(engine::Engine& e, const GameContent& content,
 
 }  // namespace
 
-void RegisterGameScene(engine::Engine& engine, GameContent content,
+void RegisterGameScene(engine::Engine& engine, GameContent gameContent,
                        std::function<void(engine::Engine&)> extra) {
-  engine.RegisterScene(kGameSceneName, [content, extra](engine::Engine& e) {
+  // Each load reads the scene's files afresh (off the frame in a background load); where they
+  // cannot be read, it logs why and builds from what the last load read.
+  auto last = std::make_shared<GameContent>(std::move(gameContent));
+  engine::SceneContentReader reader;
+  if (!last->sceneFolder.empty()) {
+    reader = [folder = last->sceneFolder] {
+      return engine::SceneContent(std::make_shared<const SceneFiles>(ReadSceneFiles(folder)));
+    };
+  }
+  auto build = [last, extra](engine::Engine& e) {
+    if (const auto* files = std::any_cast<std::shared_ptr<const SceneFiles>>(&e.LoadedContent())) {
+      last->conveyor = (*files)->conveyor;
+      last->stage = (*files)->stage;
+      last->actors = (*files)->actors;
+    }
+    const GameContent& content = *last;
     e.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
     // Before anything spawns: the pools it makes in the first scene serve every later one.
     e.CreateGameObject("PoolsCheck").AddComponent<Game::PoolsCheck>()->Pools = content.pools;
@@ -65,6 +81,7 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     e.CreateGameObject(AdRewardController::kReceiverName).AddComponent<AdRewardController>();
     // Made in the first scene of a run only; it keeps itself across loads.
     PushNotification::Instance();
+    BuildFeedback(e);
     engine::GameObject& startMenu = BuildInterface(e);
     BuildAppServices(e, content, startMenu);
     BuildStage(e, content.stage);
@@ -72,7 +89,8 @@ void RegisterGameScene(engine::Engine& engine, GameContent content,
     if (extra) {
       extra(e);
     }
-  });
+  };
+  engine.RegisterScene(kGameSceneName, std::move(build), std::move(reader));
 }
 
 }  // namespace content

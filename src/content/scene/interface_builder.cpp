@@ -1,8 +1,11 @@
 #include "content/scene/interface_builder.hpp"
 
+#include "content/scene/extras_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
+#include "content/scene/ui_palette.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -38,15 +41,7 @@ namespace {
 using uikit::HorizontalAlign;
 using uikit::VerticalAlign;
 
-// The palette of the interface.
-const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.86f);
-const glm::vec4 kTrack(0.25f, 0.23f, 0.27f, 1.0f);
-const glm::vec4 kAccent(1.0f, 0.62f, 0.16f, 1.0f);
-const glm::vec4 kGo(0.20f, 0.68f, 0.34f, 1.0f);
-const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
-const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
-const glm::vec4 kGold(1.0f, 0.84f, 0.30f, 1.0f);
-const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.55f);
+using namespace palette;
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
                    float size, const glm::vec4& color,
@@ -92,8 +87,14 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   rect->SetOffsetMax({0.0f, 0.0f});
   Fill(bar, kPanel);
   auto* group = bar.AddComponent<uikit::CanvasGroup>();
-  // Away from a cut-out at the left or the bottom edge.
-  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -40.0f;
+  // Where the safe area shows a cut-out at the left or the bottom edge, the bar moves down by the
+  // screen's top inset (a notch), at least 40 units.
+  const engine::InputState& input = e.GetInput();
+  const engine::ScreenRect area = input.SafeArea();
+  const float topInset = static_cast<float>(input.ScreenHeight()) - (area.y + area.height);
+  const float unit = canvas.GetComponent<uikit::Canvas>()->ScaleFactor(
+      {input.ScreenWidth(), input.ScreenHeight()});
+  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -std::max(40.0f, topInset / unit);
 
   auto& caption =
       Element(e, "Caption", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {44.0f, 0.0f});
@@ -107,9 +108,10 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   Fill(track, kTrack);
   auto* slider = track.AddComponent<uikit::Slider>();
   auto& fill = Stretched(e, "Fill", track);
-  Fill(fill, kAccent);
+  uikit::Picture& fillPicture = Fill(fill, kAccent);
   slider->SetFillRect(fill.GetComponent<uikit::RectTransform>());
   slider->SetValue(0.0f);
+  BuildLastSeconds(e, bar, track, fillPicture);
 
   // Does what Escape does.
   uikit::Button& pause =
@@ -148,6 +150,7 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
   startMenu->button = &start;
+  BuildStartRecords(e, menu);
   start.AddBinding([ref = engine::Ref<Game::UIStartMenu>(startMenu)] {
     if (Game::UIStartMenu* live = ref.Get()) {
       live->StartMatch();
@@ -173,6 +176,7 @@ void BuildResults(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGr
   auto& points =
       Element(e, "Points", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 200.0f}, {0.0f, 70.0f});
   uikit::Label& pointsText = Text(e, points, "0$", 150.0f, kGold);
+  BuildResultsStats(e, box);
 
   auto* results = window.AddComponent<Game::UILevelResults>();
   results->MainBox = &box;
@@ -223,8 +227,10 @@ void BuildPauseScreen(engine::Engine& e) {
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
       Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
-  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
-  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
+  uikit::Label& hintLabel = KeyedText(e, hint, Game::PauseScreen::kHintKey, 44.0f, kGold);
+  auto* pause = canvas.AddComponent<Game::PauseScreen>();
+  pause->screen = &veil;
+  pause->hint = hintLabel.GetGameObject().GetComponent<UILocalization>();
 }
 
 void BuildHintPanel(engine::Engine& e) {
@@ -300,6 +306,7 @@ engine::GameObject& BuildInterface(engine::Engine& e) {
   uikit::CanvasGroup& levelBar = BuildLevelBar(e, canvas);
   engine::GameObject& startMenu = BuildStartScreen(e, canvas);
   BuildResults(e, canvas, levelBar);
+  BuildSwipeHand(e, canvas);
   BuildHintPanel(e);
   BuildFloatingText(e);
   BuildPauseScreen(e);

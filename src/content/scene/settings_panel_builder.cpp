@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "content/scene/ui_elements.hpp"
+#include "content/scene/ui_palette.hpp"
 #include "engine/game_object.hpp"
+#include "game/extras/expert_switch_view.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/services/settings/button_haptick.hpp"
 #include "game/services/settings/setting_manager.hpp"
@@ -23,13 +25,13 @@ namespace {
 using uikit::HorizontalAlign;
 using uikit::VerticalAlign;
 
-const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.94f);
-const glm::vec4 kRow(0.18f, 0.17f, 0.21f, 1.0f);
-const glm::vec4 kToggle(0.20f, 0.68f, 0.34f, 1.0f);
-const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
-const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
-const glm::vec4 kLink(0.55f, 0.78f, 1.0f, 1.0f);
-const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.6f);
+using palette::kLink;
+using palette::kQuiet;
+using palette::kRow;
+using palette::kText;
+const glm::vec4& kPanel = palette::kPanelOverInterface;
+const glm::vec4& kShade = palette::kShadeOverInterface;
+const glm::vec4& kToggle = palette::kGo;
 
 // Draws over the interface canvas ("MainMenu") and takes presses before it.
 constexpr int kSortingOrder = 40;
@@ -117,7 +119,7 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   auto* panel = window.AddComponent<UISettingsPanel>();
   Bind(open, panel, [](UISettingsPanel& p) { p.Open(); });
 
-  auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 940.0f});
+  auto& box = Element(e, "MainBox", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {880.0f, 1120.0f});
   box.AddComponent<uikit::Picture>()->SetColor(kPanel);
   auto& title =
       Element(e, "Title", box, {0.5f, 1.0f}, {0.5f, 1.0f}, {820.0f, 130.0f}, {0.0f, -40.0f});
@@ -131,6 +133,13 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   panel->hapticFace = haptic->GetGameObject().GetComponent<uikit::Picture>();
   Bind(*sound, panel, [](UISettingsPanel& p) { p.ToggleSound(); });
   Bind(*haptic, panel, [](UISettingsPanel& p) { p.ToggleHaptic(); });
+
+  uikit::Button* expert = nullptr;
+  uikit::Label& expertState = ToggleRow(e, box, "Expert", "settings_expert", -570.0f, expert);
+  auto* expertView = expert->GetGameObject().AddComponent<Game::ExpertSwitchView>();
+  expertView->state = &expertState;
+  expertView->face = expert->GetGameObject().GetComponent<uikit::Picture>();
+  Bind(*expert, expertView, [](Game::ExpertSwitchView& v) { v.Toggle(); });
 
   // The link clicks by itself, more quietly than a button.
   uikit::Button& privacy = MakeButton(e, "PrivacyLink", box, {0.5f, 0.0f}, {0.5f, 0.0f},

@@ -1,5 +1,6 @@
 #include "content/textures/procedural_textures.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -77,7 +78,44 @@ std::shared_ptr<engine::Texture> DrawWarningStripes() {
   });
 }
 
+float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
+  const glm::vec2 ab = b - a;
+  const float h = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - a - h * ab) - r;
+}
+
+float RoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
+  const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
+  return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+std::shared_ptr<engine::Texture> DrawHand() {
+  // A pointing hand in a sleeve, drawn from distances to its parts: light skin inside a dark
+  // outline, so it reads over the bright and the dark parts of the screen alike.
+  return Make("hand", 128, 128, [](float u, float v) {
+    const glm::vec2 p(u, v);
+    const float sleeve = RoundedBox(p, {0.56f, 0.1f}, {0.17f, 0.08f}, 0.03f);
+    float skin = Capsule(p, {0.45f, 0.5f}, {0.45f, 0.88f}, 0.075f);
+    skin = std::min(skin, RoundedBox(p, {0.55f, 0.33f}, {0.19f, 0.15f}, 0.09f));
+    skin = std::min(skin, Capsule(p, {0.58f, 0.47f}, {0.62f, 0.47f}, 0.075f));
+    skin = std::min(skin, Capsule(p, {0.68f, 0.43f}, {0.71f, 0.4f}, 0.07f));
+    skin = std::min(skin, Capsule(p, {0.38f, 0.3f}, {0.25f, 0.46f}, 0.065f));
+    const float shape = std::min(skin, sleeve);
+    const float pixel = 1.0f / 128.0f;
+    const float alpha = glm::clamp(0.5f - shape / pixel, 0.0f, 1.0f);
+    const bool edge = shape > -0.028f;
+    const glm::vec3 fill =
+        sleeve < skin ? glm::vec3(0.22f, 0.46f, 0.86f) : glm::vec3(1.0f, 0.86f, 0.72f);
+    return glm::vec4(edge ? glm::vec3(0.12f, 0.09f, 0.08f) : fill, alpha);
+  });
+}
+
 }  // namespace
+
+std::shared_ptr<engine::Texture> ProceduralTextures::Hand() {
+  static const std::shared_ptr<engine::Texture> texture = DrawHand();
+  return texture;
+}
 
 std::shared_ptr<engine::Texture> ProceduralTextures::Belt() {
   static const std::shared_ptr<engine::Texture> texture = DrawBelt();

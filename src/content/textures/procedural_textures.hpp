@@ -23,6 +23,8 @@ class ProceduralTextures {
   static std::shared_ptr<engine::Texture> FloorTiles();
   // Diagonal warning stripes for the scanner's frame.
   static std::shared_ptr<engine::Texture> WarningStripes();
+  // A pointing hand on clear, for the interface's swipe hint.
+  static std::shared_ptr<engine::Texture> Hand();
 
   // By the names the stage file uses ("belt", "xray_bands", "xray_scan", "deny_hatch",
   // "floor_tiles", "warning_stripes"); nullptr for another name.

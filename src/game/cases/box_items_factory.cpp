@@ -4,6 +4,7 @@
 #include "game/cases/box_item_view.hpp"
 #include "game/cases/box_view.hpp"
 #include "game/config/settings.hpp"
+#include "game/extras/expert_mode.hpp"
 #include "game/levels/random_helper.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/pools/orb_pool/orb_pool.hpp"
@@ -21,6 +22,7 @@ void BoxItemsFactory::OnLevelStarted(const LevelDataPtr& levelData) {
   _boxesWithoutOutlaw = 0;
   _levelData = levelData;
   _counts = FillCounts{};
+  _expert = ExpertMode::IsOn();
 }
 
 void BoxItemsFactory::CreateItems(CaseData& boxData) {
@@ -84,8 +86,10 @@ BoxItemData BoxItemsFactory::CreatePermittedItem(CaseData& boxData) {
 }
 
 BoxItemData BoxItemsFactory::CreateOutlawItem(CaseData& boxData) {
+  const ItemTypeStorage& storage = Settings::ItemTypeStorage();
   return CreateItem(boxData, _levelData->OutlawItems(),
-                    Settings::ItemTypeStorage().XRayDenyMaterial, LevelItemType::Outlaw);
+                    _expert ? storage.XRayMaterial : storage.XRayDenyMaterial,
+                    LevelItemType::Outlaw);
 }
 
 BoxItemData BoxItemsFactory::CreateItem(CaseData& boxData, const std::vector<int32_t>& types,

@@ -57,6 +57,8 @@ class BoxItemsFactory : public MonoSingleton<BoxItemsFactory> {
   LevelDataPtr _levelData;
   // Cases in a row without an outlawed item; -1 for the rest of a case once it has one.
   int32_t _boxesWithoutOutlaw = 0;
+  // Expert play draws outlawed items in the permitted look; taken when the level starts.
+  bool _expert = false;
   engine::Ref<MatchManager> _matchManager;
   std::optional<CaseSpaceHelper> _caseSpaceHelper;
   // Type index and running template count, in list order; reused by every draw.

@@ -1,6 +1,7 @@
 #include "game/levels/save_manager.hpp"
 
 #include "engine/stored_settings.hpp"
+#include "game/extras/extra_keys.hpp"
 
 namespace Game {
 namespace {
@@ -27,7 +28,10 @@ void SaveManager::SetScore(int32_t money) {
 }
 
 engine::StoredKinds SaveManager::StoredKinds() {
-  return {{kLevelKey, engine::StoredKind::Int}, {kMoneyKey, engine::StoredKind::Int}};
+  engine::StoredKinds kinds = ExtraKeys::StoredKinds();
+  kinds.emplace(kLevelKey, engine::StoredKind::Int);
+  kinds.emplace(kMoneyKey, engine::StoredKind::Int);
+  return kinds;
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/ui/ui_level_results.hpp"
 
+#include "engine/engine.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
 
@@ -33,11 +34,15 @@ MatchManager* UILevelResults::Hub() {
 }
 
 void UILevelResults::RestartGame() {
-  Hub()->RestartScene();
+  // The scene is on its way out already (the next one loads in the background): a second press
+  // asks for nothing more.
+  if (!engine::Engine::Current().IsSceneLoadPending()) {
+    Hub()->RestartScene();
+  }
 }
 
 void UILevelResults::NextLevel() {
-  Hub()->RestartScene();
+  RestartGame();
 }
 
 }  // namespace Game

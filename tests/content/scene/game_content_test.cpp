@@ -175,6 +175,8 @@ TEST(GameContentTest, AReloadLeavesNoHandlerOfTheOldSceneInTheStaticLists) {
         engine.Step(1.0f / 60);
       }
       Game::MatchManager::Instance()->RestartScene();
+      // The new scene's content is read, then the scene replaces the old one.
+      engine.Step(1.0f / 60);
       engine.Step(1.0f / 60);
       EXPECT_EQ(UpdateManager::UpdateThis.Count(), afterFirstLoad) << "reload " << reload;
       EXPECT_EQ(ControlManager::IsSwipe.Count(), 0u) << "reload " << reload;

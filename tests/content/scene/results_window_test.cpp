@@ -135,7 +135,12 @@ TEST_P(ResultsButtonTest, ATapLoadsTheNextLevel) {
   ASSERT_TRUE(point) << GetParam() << " is not on screen";
   Tap(*point);
   EXPECT_EQ(restarts, 1);
-  Frames(3);
+  // A second click while the next scene loads asks for nothing more.
+  engine->GetInput().PressPointer(*point);
+  engine->GetInput().ReleasePointer(*point);
+  Frames(1);
+  EXPECT_EQ(restarts, 1);
+  Frames(2);
   EXPECT_EQ(Game::LevelController::Instance()->LevelData()->LevelNumber(), 2);
 }
 

@@ -95,6 +95,8 @@ TEST_F(MatchManagerTest, SceneRestartedReachesSubscribersBeforeTheReloadIsAsked)
   Hub().RestartScene();
   EXPECT_EQ(pendingWhenRaised, std::vector<bool>{false});
   EXPECT_TRUE(engine.IsSceneLoadPending());
+  // The new scene's content is read, then the scene replaces the old one.
+  engine.Step(kFrame);
   engine.Step(kFrame);
   EXPECT_FALSE(oldHub) << "the old scene's hub is gone";
   EXPECT_EQ(engine.ActiveScene().Name(), "Game");

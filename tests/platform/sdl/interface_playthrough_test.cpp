@@ -109,8 +109,16 @@ TEST_F(InterfacePlaythroughTest, ClickStartDragEveryCaseClickResultsAndLevelTwoS
   EXPECT_LT(panel.r, 0.3f);
 
   Click(Center(results->nextLevelButton.Get()));
-  Frame();
-  for (int i = 0; i < 5; ++i) {
+  // The next level loads in the background with game time standing still, then runs.
+  EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
+  int loading = 0;
+  for (; loading < 10 && Game::LevelController::Instance() == levels; ++loading) {
+    EXPECT_EQ(session->GetEngine().GetTime().timeScale, 0.0f);
+    Frame();
+  }
+  EXPECT_EQ(loading, 2) << "frames from the click to the new scene";
+  EXPECT_EQ(session->GetEngine().GetTime().timeScale, 1.0f);
+  for (int i = 0; i < 4; ++i) {
     Frame();
   }
   // The new scene: level 2 waits at the start menu, which shows the new money.

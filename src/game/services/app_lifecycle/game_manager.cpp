@@ -8,6 +8,7 @@
 #include "game/services/app_lifecycle/analytics_host_controller.hpp"
 #include "plugins/analytics/analytics.hpp"
 #include "plugins/app_events/app_events.hpp"
+#include "tween/tweens.hpp"
 
 void GameManager::Awake() {
   engine::Time::SetVSyncCount(0);
@@ -33,9 +34,39 @@ void GameManager::ReportAppActivation() {
 }
 
 void GameManager::RestartGame() {
+  if (_async) {
+    return;
+  }
   engine::Routines::Start(*this, "FreezeCam", FreezeCam());
+  engine::Routines::Start(*this, "AsyncLoadScene",
+                          AsyncLoadScene(engine::Engine::Current().ActiveScene().Name()));
+}
+
+engine::Routine GameManager::AsyncLoadScene(std::string sceneName) {
   engine::Engine& engine = engine::Engine::Current();
-  engine.LoadScene(engine.ActiveScene().Name());
+  // Through the player's pause, so a resume during the load keeps time still.
+  engine.GetPause().SetTimeScale(0.0f);
+  _async = engine.LoadSceneAsync(sceneName);
+  if (!_async) {
+    engine.GetPause().SetTimeScale(1.0f);
+    co_return;
+  }
+  _async->SetAllowSceneActivation(false);
+  // This routine ends with its scene when the new one replaces it: the load's own end gives the
+  // time back, and tweens made from then on follow the time scale again.
+  _async->SetOnDone([] {
+    engine::Engine& current = engine::Engine::Current();
+    current.GetPause().SetTimeScale(1.0f);
+    tween::Tweens::Of(current).SetDefaultUnscaled(false);
+  });
+  while (_async->Progress() <= 0.89f) {
+    co_await engine::NextFrame{};
+  }
+  _async->SetAllowSceneActivation(true);
+  tween::Tweens::Of(engine).SetDefaultUnscaled(true);
+  while (!_async->IsDone()) {
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Routine GameManager::FreezeCam() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/event.hpp"
 #include "engine/routine.hpp"
+#include "engine/scene_load_operation.hpp"
 #include "game/core/mono_singleton.hpp"
 
 // Sets the application up when the game scene is created, keeps the analytics services
@@ -16,9 +20,12 @@ class GameManager : public MonoSingleton<GameManager> {
   // Nothing raises it and nothing subscribes to it.
   engine::Event<> LevelCompletedAction;
 
-  // Loads the active scene again by its name; the replacement takes effect after this frame,
-  // and the picture of this frame stays until the new scene draws.
+  // Loads the active scene again by its name, in the background (AsyncLoadScene); the picture
+  // of this frame stays until the new scene draws. Nothing while a load is under way.
   void RestartGame();
+  // Loads a scene in the background while game time stands still: the content is read off the
+  // frame, the scene becomes active once it is read, and time runs again when it has.
+  engine::Routine AsyncLoadScene(std::string sceneName);
 
  protected:
   void Awake() override;
@@ -29,4 +36,7 @@ class GameManager : public MonoSingleton<GameManager> {
   // and every pooled object goes back to its pool before the scene goes.
   engine::Routine FreezeCam();
   static void ReportAppActivation();
+
+  // The scene load started by AsyncLoadScene.
+  std::shared_ptr<engine::SceneLoadOperation> _async;
 };

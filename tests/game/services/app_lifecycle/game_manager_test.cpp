@@ -12,6 +12,7 @@
 #include "plugins/analytics/analytics_host.hpp"
 #include "plugins/analytics/recording_analytics.hpp"
 #include "plugins/app_events/recording_app_events.hpp"
+#include "tween/tweens.hpp"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST_F(GameManagerTest, ThreeRestartsMakeTheAnalyticsHostOnlyOnce) {
   for (int i = 0; i < 3; ++i) {
     Restart();
     engine.Step(kFrame);
+    engine.Step(kFrame);
   }
   EXPECT_EQ(Hosts(), 1);
   EXPECT_EQ(analytics->HostCount(), 1);
@@ -120,12 +122,45 @@ TEST_F(GameManagerTest, ARestartFreezesTheLastPictureAndEmptiesThePoolsBeforeThe
   EXPECT_EQ(old->ClearFlags(), engine::CameraClear::Nothing);
   EXPECT_EQ(old->CullingMask(), 0u);
   EXPECT_FALSE(spawned->IsAlive() && spawned->ActiveInHierarchy()) << "back in its pool";
-  // The next frame builds the new scene with a camera of its own and a new manager.
+  // The frame after the next builds the new scene (the next one reads its content), with a
+  // camera of its own and a new manager.
+  engine.Step(kFrame);
+  EXPECT_TRUE(oldManager) << "the old scene stays while the new one is read";
   engine.Step(kFrame);
   ASSERT_NE(engine::Camera::Main(), nullptr);
   EXPECT_EQ(engine::Camera::Main()->ClearFlags(), engine::CameraClear::SolidColor);
   EXPECT_FALSE(oldManager) << "the old scene has gone";
   EXPECT_NE(GameManager::FindInstance(), nullptr);
+}
+
+// The reload runs in the background while game time stands still, also when the player pauses
+// and resumes during it; time runs again once the new scene is there.
+TEST_F(GameManagerTest, TimeStandsStillWhileTheSceneLoadsInTheBackground) {
+  for (const bool pauseDuringLoad : {false, true}) {
+    SCOPED_TRACE(pauseDuringLoad ? "paused during the load" : "not paused");
+    engine::Ref<GameManager> oldManager = GameManager::Instance();
+    Restart();
+    EXPECT_EQ(engine.GetTime().timeScale, 0.0f);
+    if (pauseDuringLoad) {
+      engine.GetPause().Pause();
+      engine.GetPause().Resume();
+    }
+    engine.Step(kFrame);
+    EXPECT_TRUE(oldManager);
+    EXPECT_EQ(engine.GetTime().timeScale, 0.0f);
+    EXPECT_TRUE(tween::Tweens::Of(engine).DefaultUnscaled()) << "the new scene's tweens run";
+    if (pauseDuringLoad) {
+      engine.GetPause().Pause();
+    }
+    engine.Step(kFrame);
+    EXPECT_FALSE(oldManager);
+    EXPECT_FALSE(tween::Tweens::Of(engine).DefaultUnscaled());
+    if (pauseDuringLoad) {
+      EXPECT_EQ(engine.GetTime().timeScale, 0.0f) << "still the player's pause";
+      engine.GetPause().Resume();
+    }
+    EXPECT_EQ(engine.GetTime().timeScale, 1.0f);
+  }
 }
 
 }  // namespace

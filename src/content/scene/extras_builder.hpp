@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace uikit {
+class Picture;
+}  // namespace uikit
+
+namespace content {
+
+// What the game adds to its design's interface, each piece hung on the part it belongs to.
+
+// The controllers of the level's feedback: the countdown of the last seconds, the event sounds,
+// the answer haptics and the records.
+void BuildFeedback(engine::Engine& e);
+// The last seconds on the level bar: the number over the time bar (track) and its pulse.
+void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameObject& track,
+                      uikit::Picture& fill);
+// The records line of the start menu.
+void BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
+// Accuracy, longest run, the records and the new-record line of the results window; the panel
+// (box) grows to hold them.
+void BuildResultsStats(engine::Engine& e, engine::GameObject& box);
+// The hand over the scanner that shows the first swipe.
+void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas);
+
+}  // namespace content

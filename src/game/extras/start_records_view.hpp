@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "uikit/label.hpp"
+
+namespace Game {
+
+// On the start menu: the best money of one level and the longest run of right answers so far,
+// those of expert play while the expert switch is on. Hidden until a level has set them.
+class StartRecordsView : public engine::Component {
+ public:
+  using Component::Component;
+
+  engine::Ref<uikit::Label> recordsText;
+
+  // Reads the stored records again (the expert switch may have changed).
+  void Refresh();
+
+ protected:
+  void Start() override { Refresh(); }
+};
+
+}  // namespace Game
