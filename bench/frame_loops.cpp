@@ -102,19 +102,18 @@ bool ReloadAfterLevel(engine::Engine& engine) {
     if (const auto point = app::ResultsControl()) {
       engine.GetInput().PressPointer(*point);
       engine.GetInput().ReleasePointer(*point);
-      // The release a frame later asks for the next scene, which loads in the background: step
-      // until that load has come and gone, then once more for the new scene to wake.
-      bool loading = false;
-      for (int k = 0; k < 600; ++k) {
+      // The tap asks for the next scene, which loads in the background; game time stands
+      // still until it is there.
+      for (int k = 0; k < 60 && !engine.IsSceneLoadPending(); ++k) {
         engine.Step(kFrame);
-        if (engine.IsSceneLoadPending()) {
-          loading = true;
-        } else if (loading) {
-          engine.Step(kFrame);
-          return true;
-        }
       }
-      return false;
+      for (int k = 0; k < 600 && engine.IsSceneLoadPending(); ++k) {
+        engine.Step(kFrame);
+      }
+      for (int k = 0; k < 2; ++k) {  // the old scene's end; the new scene wakes
+        engine.Step(kFrame);
+      }
+      return true;
     }
   }
   return false;

@@ -72,9 +72,6 @@ else()
   # The shipped assets: the game's default.
   target_compile_definitions(beltscan_app_lib PRIVATE
     BELTSCAN_DEFAULT_ASSETS="${BELTSCAN_ROOT}/assets" BELTSCAN_VERSION="${PROJECT_VERSION}")
-  # The browser backend's touch and mouse routing has no browser in it: the desktop tests it.
-  add_library(beltscan_web_pointer STATIC ${BELTSCAN_ROOT}/src/platform/web/pointer_router.cpp)
-  target_link_libraries(beltscan_web_pointer PUBLIC beltscan_engine)
   # The designer's balancing report, on top of the game's sessions.
   beltscan_layer(beltscan_balance app/balance beltscan_app_lib Threads::Threads)
   target_compile_definitions(beltscan_balance PRIVATE

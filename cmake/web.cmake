@@ -24,7 +24,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 warns about.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
@@ -32,18 +32,26 @@ file(GLOB _web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(beltscan ${_web_main})
 target_link_libraries(beltscan PRIVATE beltscan_app_lib beltscan_web)
 file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_target_properties(beltscan PROPERTIES SUFFIX ".js" LINK_DEPENDS "${_assets}")
+# The page ships the font cut to what the game draws (about 20 KB of its 760).
+include(${CMAKE_SOURCE_DIR}/cmake/font_subset.cmake)
+add_dependencies(beltscan beltscan_font_subset)
+set_target_properties(beltscan PROPERTIES SUFFIX ".js" LINK_DEPENDS "${_assets};${BELTSCAN_FONT_SUBSET}")
 target_link_options(beltscan PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME=0
   # The page's own script sets Module up; the program is a plain script, not a module.
-  -sINCOMING_MODULE_JS_API=[print,printErr,setStatus,monitorRunDependencies,onRuntimeInitialized,locateFile,onAbort,preRun,canvas]
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
+  # The page fetches the program and the data itself (one loading bar over every byte).
+  -sINCOMING_MODULE_JS_API=[print,printErr,setStatus,monitorRunDependencies,onRuntimeInitialized,locateFile,onAbort,preRun,canvas,instantiateWasm,getPreloadedPackage]
+  # SHELL: keeps each option with its value (CMake drops a repeated bare option).
+  "SHELL:--exclude-file */assets/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${BELTSCAN_FONT_SUBSET}@/assets/fonts/DejaVuSans.ttf")
 
-# The page, its manifest, icons and service worker, beside the program; the worker's cache is
-# named after the build's bytes, so a new build replaces what a phone keeps offline.
+# The page, its manifest, icons and service worker, beside the program, each also precompressed;
+# the worker's cache is named after every file it keeps, so a new build replaces what a phone
+# keeps offline.
 file(GLOB _page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*)
 add_custom_command(TARGET beltscan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/platform/web/page

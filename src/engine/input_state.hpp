@@ -76,6 +76,9 @@ class InputState {
   void SetSafeArea(ScreenRect area);
   // The safe area follows the full screen again.
   void ResetSafeArea() { _hasSafeArea = false; }
+  // Whether the player's pointer is a finger (a touch screen) rather than a mouse: the backend
+  // says so from the device, then from the last press.
+  void SetTouchInput(bool touch) { _touchInput = touch; }
 
   // Reading, during a step.
   glm::vec2 PointerPosition() const { return _pointerPosition; }
@@ -90,6 +93,7 @@ class InputState {
   int32_t ScreenWidth() const { return _screenWidth; }
   int32_t ScreenHeight() const { return _screenHeight; }
   ScreenRect SafeArea() const;
+  bool TouchInput() const { return _touchInput; }
 
  private:
   enum class PointerEventKind : uint8_t { Move, Press, Release };
@@ -145,6 +149,7 @@ class InputState {
   int32_t _screenHeight = kDefaultScreenHeight;
   ScreenRect _safeArea;
   bool _hasSafeArea = false;
+  bool _touchInput = false;
 };
 
 }  // namespace engine

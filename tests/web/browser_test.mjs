@@ -8,6 +8,17 @@
 // 2. Level 1 played with touch swipes only: start, every case, the results button; the page
 //    neither scrolls nor zooms under a swipe; a reload finds level 2 and the money kept.
 // 3. With the network cut, a second load still starts the game (the service worker's copy).
+// 4. The page's plugins: a button tap vibrates (navigator.vibrate), the privacy link opens its
+//    address in a new tab with noopener, the online state follows the page's online and offline
+//    events, and the game's log levels reach the console as info, warnings and errors.
+// 5. Stored progress of the wrong kinds is kept aside and the game starts at level 1; where the
+//    storage is full it is left alone and the reason reads as words.
+// 6. With a notch emulated (safe-area insets), the level bar lies below it.
+// 7. Two builds deployed in turn on a server that sends no caching headers: the page announces
+//    the second while it runs the first, and runs the second within two reloads; the loading
+//    bar moves before the first frame and is gone at it.
+// Level 1 by touch also checks that the tap which resumes a paused start menu presses nothing,
+// and that a swipe pressed while the first case slides in counts once it waits.
 // It prints the figures it measured (time to the first frame, frames per second) and ends
 // with a "N passed, N failed" line.
 import { spawnSync } from "node:child_process";
@@ -15,6 +26,7 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
@@ -114,11 +126,15 @@ class GameConsole {
   constructor(page) {
     this.lines = [];
     this.errors = [];
+    this.logs = [];
     this.waiters = [];
     page.on("console", (message) => {
       const text = message.text();
       if (message.type() === "error") {
         this.errors.push(text);
+      }
+      if (text.startsWith("[")) {
+        this.logs.push({ type: message.type(), text });
       }
       let event = null;
       try {
@@ -132,6 +148,17 @@ class GameConsole {
       }
     });
     page.on("pageerror", (error) => this.errors.push(String(error)));
+  }
+  // The first log line of the game holding text, within timeoutMs.
+  async waitLog(text, timeoutMs) {
+    for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+      const line = this.logs.find((l) => l.text.includes(text));
+      if (line) {
+        return line;
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return null;
   }
   // The first event (from index `from` on) that test accepts.
   wait(test, what, timeoutMs, from = 0) {
@@ -277,6 +304,14 @@ async function pressResults(cdp) {
   await tap(cdp, p.x, p.y);
 }
 
+// The canvas's height in its units, and a point at (x, y) from the canvas's middle.
+function canvasHeight() {
+  return VIEWPORT.height / Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+}
+function fromMiddle(x, y) {
+  return canvasPoint(x, canvasHeight() / 2 + y);
+}
+
 async function playLevelByTouch(browser, base) {
   const context = await phoneContext(browser);
   const page = await context.newPage();
@@ -289,14 +324,44 @@ async function playLevelByTouch(browser, base) {
   // The offline load later needs the worker to hold the build.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 
+  // Paused on the start menu (Escape, as a hidden page would), the tap on START resumes only.
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(300);
+  await pressStart(cdp);
+  await page.waitForTimeout(800);
+  check(!game.lines.some((e) => e.event === "LevelStarted"),
+    "the tap that resumes a paused start menu does not press START");
   await pressStart(cdp);
   const started = await game.wait((e) => e.event === "LevelStarted", "LevelStarted after the start tap", 15000);
   const fps = await framesPerSecond(page, 3);
   console.log(`figure: ${fps.toFixed(1)} frames per second at 390x844 (pixel ratio ${SCALE}), software WebGL`);
 
-  let cases = 0;
+  // The first case: the finger goes down while the case slides in and lifts once it waits.
+  let from = game.lines.indexOf(started) + 1;
+  const prepared = await game.wait((e) => e.event === "PrepareXRay", "the first case nearing the scanner",
+    60000, from);
+  const x0 = VIEWPORT.width / 2;
+  const y0 = VIEWPORT.height * 0.55;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y: y0 }] });
+  const waiting = await game.wait((e) => e.event === "AwaitPlayerDecision", "the first case waiting",
+    30000, game.lines.indexOf(prepared) + 1);
+  const earlyDeny = waiting.BoxType === "Outlaw";
+  for (let i = 1; i <= 6; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove", touchPoints: [{ x: x0 + ((earlyDeny ? 160 : -160) * i) / 6, y: y0 }],
+    });
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  from = game.lines.indexOf(waiting) + 1;
+  const early = await game.wait((e) => e.event === "PlayerAnswerResult", "the answer to the early press",
+    5000, from).catch(() => null);
+  check(Boolean(early && early.isSuccess),
+    "a swipe pressed while the first case slides in counts once it waits", JSON.stringify(early));
+  from = early ? game.lines.indexOf(early) + 1 : from;
+
+  let cases = early ? 1 : 0;
   let stillPage = true;
-  let from = 0;
   for (;;) {
     const next = await game.wait(
       (e) => e.event === "AwaitPlayerDecision" || e.event === "LevelFinished",
@@ -338,14 +403,16 @@ async function playLevelByTouch(browser, base) {
     .filter((e) => e.event === "PlayerAnswerResult");
   const points = answers.reduce((sum, e) => sum + e.points, 0);
   const wrong = answers.filter((e) => !e.isSuccess).length;
-  check(cases > 0 && answers.length >= cases && wrong === 0,
+  check(cases > 1 && answers.length >= cases && wrong === 0,
     `level 1 played by touch swipes: ${answers.length} cases, all answered right`,
     `${wrong} of ${answers.length} wrong, ${cases} swipes answered before the level's end`);
 
   const stored = await page.evaluate(() => window.localStorage.getItem("beltscan.prefs"));
   const prefs = JSON.parse(stored || "{}");
   check(prefs.CurrentLevel !== undefined && prefs.Money === points,
-    `the page's local storage holds the progress (Money ${points})`, `stored: ${stored}`);
+    `the page's local storage holds the progress (Money ${points})`,
+    `stored: ${stored}; answers: ${answers.map((e) => `${e.frame}:${e.points}`).join(" ")}; ` +
+    `decisions at ${game.lines.filter((e) => e.event === "PlayerDecision").map((e) => e.frame).join(" ")}`);
 
   await page.reload();
   const reloaded = new GameConsole(page);
@@ -370,6 +437,304 @@ async function offline(context, page, server) {
   console.log(`figure: time to first frame ${first.ms} ms (offline, from the service worker's cache)`);
 }
 
+// ---- 4. the page's plugins -----------------------------------------------------------------------
+
+// Records what the page asks of the browser's vibration and of window.open.
+function recordPlatformCalls() {
+  window.beltscanCalls = { vibrate: [], open: [] };
+  navigator.vibrate = (pattern) => {
+    window.beltscanCalls.vibrate.push(pattern);
+    return true;
+  };
+  window.open = (...args) => {
+    window.beltscanCalls.open.push(args);
+    return null;
+  };
+}
+
+async function plugins(browser, base) {
+  const context = await phoneContext(browser);
+  await context.addInitScript(recordPlatformCalls);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const game = new GameConsole(page);
+  await page.goto(`${base}/?seed=${SEED}`);
+  await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
+  await page.waitForTimeout(500);
+  // SETTINGS: 120 high, 100 above the bottom; the privacy link in the middle of the panel.
+  const settings = canvasPoint(0, 160);
+  await tap(cdp, settings.x, settings.y);
+  await page.waitForTimeout(700);
+  const privacy = fromMiddle(0, -470 + 230 + 55);
+  await tap(cdp, privacy.x, privacy.y);
+  await page.waitForTimeout(500);
+  const calls = await page.evaluate(() => window.beltscanCalls);
+  const address = JSON.parse(fs.readFileSync(path.join(here, "../../assets/config/app_links.json"),
+    "utf8")).PrivacyPolicy;
+  check(calls.vibrate.length >= 2 && calls.vibrate.every((ms) => ms > 0),
+    `button taps vibrate through navigator.vibrate (${calls.vibrate.join(", ")} ms)`,
+    JSON.stringify(calls.vibrate));
+  check(calls.open.length === 1 && calls.open[0][0] === address && calls.open[0][1] === "_blank" &&
+    calls.open[0][2] === "noopener",
+  `"Privacy policy" opens ${address} in a new tab with noopener`, JSON.stringify(calls.open));
+
+  await context.setOffline(true);
+  const offline = await game.waitLog("network: the page is offline", 8000);
+  await context.setOffline(false);
+  const online = offline && await game.waitLog("network: the page is online", 8000);
+  check(Boolean(offline && online), "the online state follows the page's offline and online events");
+
+  const texts = game.logs.find((l) => l.text.startsWith("[info] texts:"));
+  check(Boolean(texts) && texts.type === "info" && online.type === "info",
+    "the game's info lines reach the console as info", JSON.stringify(texts));
+  await context.close();
+}
+
+// ---- 5. stored progress of the wrong kinds -------------------------------------------------------
+
+async function storedKinds(browser, base) {
+  const broken = JSON.stringify({ CurrentLevel: "5", Money: "lots" });
+  for (const full of [false, true]) {
+    const context = await phoneContext(browser);
+    await context.addInitScript(([text, storageFull]) => {
+      if (!sessionStorage.getItem("seeded")) {
+        sessionStorage.setItem("seeded", "1");
+        localStorage.setItem("beltscan.prefs", text);
+      }
+      if (storageFull) {
+        Storage.prototype.setItem = function (key) {
+          if (this === window.localStorage && key.startsWith("beltscan.")) {
+            throw new DOMException("exceeded the quota", "QuotaExceededError");
+          }
+        };
+      }
+    }, [broken, full]);
+    const page = await context.newPage();
+    const game = new GameConsole(page);
+    await page.goto(`${base}/?seed=${SEED}`);
+    const created = await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
+    const stored = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+      .filter((k) => k.startsWith("beltscan.")).map((k) => [k, localStorage.getItem(k)])));
+    const aside = Object.keys(stored).filter((k) => k.startsWith("beltscan.prefs.unreadable-"));
+    if (!full) {
+      check(created.LevelNumber === 1 && aside.length === 1 && stored[aside[0]] === broken,
+        "stored progress of the wrong kinds is kept aside and the game starts at level 1",
+        `level ${created.LevelNumber}, stored ${JSON.stringify(stored)}`);
+    } else {
+      const reason = await game.waitLog("the browser's storage for this page is full", 5000);
+      check(created.LevelNumber === 1 && aside.length === 0 && stored["beltscan.prefs"] === broken &&
+        Boolean(reason), "with the storage full it is left as it was and the reason reads as words",
+      `stored ${JSON.stringify(stored)}; log: ${game.logs.map((l) => l.text).join(" | ")}`);
+    }
+    await context.close();
+  }
+}
+
+// ---- 6. a notch ---------------------------------------------------------------------------------
+
+// The rows of a PNG screenshot (8 bits, RGB or RGBA, not interlaced) as RGBA bytes.
+function decodePng(buffer) {
+  let offset = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 4;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString("latin1", offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === "IDAT") {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  const previous = Buffer.alloc(stride);
+  const row = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; ++i) {
+      const x = raw[y * (stride + 1) + 1 + i];
+      const a = i >= channels ? row[i - channels] : 0;
+      const b = previous[i];
+      const c = i >= channels ? previous[i - channels] : 0;
+      let value = x;
+      if (filter === 1) value = x + a;
+      else if (filter === 2) value = x + b;
+      else if (filter === 3) value = x + ((a + b) >> 1);
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        value = x + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+      }
+      row[i] = value & 255;
+    }
+    for (let px = 0; px < width; ++px) {
+      for (let ch = 0; ch < 4; ++ch) {
+        out[(y * width + px) * 4 + ch] = ch < channels ? row[px * channels + ch] : 255;
+      }
+    }
+    row.copy(previous);
+  }
+  return { width, height, pixel: (x, y) => out.subarray((y * width + x) * 4, (y * width + x) * 4 + 3) };
+}
+
+// The first row from the top where the level bar's time track shows (its flat grey), in the
+// column 100 canvas units right of the middle.
+function trackTop(image) {
+  const scale = Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
+  const x = Math.round(image.width / 2 + 100 * scale * (image.width / VIEWPORT.width));
+  for (let y = 0; y < image.height / 3; ++y) {
+    const [r, g, b] = image.pixel(x, y);
+    if (Math.abs(r - 64) < 14 && Math.abs(g - 59) < 14 && Math.abs(b - 69) < 14) {
+      return (y * VIEWPORT.height) / image.height;
+    }
+  }
+  return -1;
+}
+
+async function notch(browser, base) {
+  const INSETS = { top: 47, bottom: 34, left: 0, right: 0 };
+  const tops = [];
+  for (const insets of [null, INSETS]) {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    if (insets) {
+      await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    }
+    const game = new GameConsole(page);
+    await page.goto(`${base}/?seed=${SEED}`);
+    await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
+    await page.waitForTimeout(1500);
+    const shot = await page.screenshot();
+    if (insets) {
+      fs.mkdirSync(path.join(buildDir, "test-shots"), { recursive: true });
+      fs.writeFileSync(path.join(buildDir, "test-shots", "notch-390x844.png"), shot);
+    }
+    tops.push(trackTop(decodePng(shot)));
+    await context.close();
+  }
+  console.log(`figure: the level bar's time track starts ${tops[0].toFixed(0)} px from the top, ` +
+    `${tops[1].toFixed(0)} px with a ${INSETS.top} px notch`);
+  check(tops[0] >= 0 && tops[1] >= INSETS.top + 4 && tops[1] > tops[0],
+    `with a ${INSETS.top} px notch the level bar lies below it`, `track tops ${tops.join(", ")}`);
+}
+
+// ---- 7. a second build deployed ------------------------------------------------------------------
+
+const PAGE_FILES = ["index.html", "boot.js", "beltscan.js", "beltscan.wasm", "beltscan.data", "sw.js",
+  "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+
+// A copy of the build marked with its name; the worker's cache name changes with it, as it does
+// with any change to a file.
+function deployable(name) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `beltscan-build-${name}-`));
+  for (const file of PAGE_FILES) {
+    let data = fs.readFileSync(path.join(buildDir, file));
+    if (file === "boot.js") {
+      data = Buffer.concat([data, Buffer.from(`\nwindow.beltscanBuild = "${name}";\n`)]);
+    } else if (file === "sw.js") {
+      data = Buffer.from(data.toString().replace(/const CACHE = "beltscan-([^"]*)";/,
+        `const CACHE = "beltscan-$1-${name}";`));
+    }
+    fs.writeFileSync(path.join(folder, file), data);
+  }
+  return folder;
+}
+
+// An ordinary server: the files with an old Last-Modified and no Cache-Control, so the browser's
+// HTTP cache may keep them for days by its own rule.
+function serveDeployed() {
+  const state = { folder: null };
+  const modified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    const name = url.pathname === "/" ? "index.html" : url.pathname.slice(1);
+    if (!PAGE_FILES.includes(name)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const data = fs.readFileSync(path.join(state.folder, name));
+    response.writeHead(200, {
+      "Content-Type": TYPES[path.extname(name)] || "application/octet-stream",
+      "Last-Modified": modified,
+    });
+    response.end(data);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, state })));
+}
+
+async function secondBuild(browser) {
+  const builds = { A: deployable("A"), B: deployable("B") };
+  const { server, state } = await serveDeployed();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const context = await phoneContext(browser);
+  // The bar's width at every change, and when the first frame came.
+  await context.addInitScript(() => {
+    window.beltscanBar = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById("progress");
+      if (bar && !window.beltscanFirstFrameMs) {
+        window.beltscanBar.push(parseFloat(bar.style.width) || 0);
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
+  });
+  const page = await context.newPage();
+  const build = () => page.evaluate(() => window.beltscanBuild || null).catch(() => null);
+  try {
+    state.folder = builds.A;
+    let game = new GameConsole(page);
+    await page.goto(`${base}/?seed=${SEED}`);
+    await game.wait((e) => e.event === "FirstFrame", "first frame of build A", 30000);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const bar = await page.evaluate(() => window.beltscanBar);
+    check(bar.length >= 3 && bar[0] < 50 && bar.some((w) => w > 0 && w < 100) &&
+      bar[bar.length - 1] === 100 &&
+      await page.evaluate(() => document.getElementById("loading").classList.contains("done")),
+    "the loading bar moves from the first bytes to full and is gone at the first frame",
+    JSON.stringify(bar));
+
+    state.folder = builds.B;
+    await page.reload();
+    game = new GameConsole(page);
+    await game.wait((e) => e.event === "FirstFrame", "first frame after the deploy", 30000);
+    const first = await build();
+    let announced = false;
+    for (let i = 0; i < 100 && !announced; ++i) {
+      announced = await page.evaluate(() => Boolean(window.Module && Module.updateReady)).catch(() => false);
+      await page.waitForTimeout(200);
+    }
+    await page.waitForTimeout(1500);
+    check(first === "A" && announced && await build() === "A",
+      "after the deploy the page runs build A and announces B without interrupting the game",
+      `running ${first}, announced ${announced}`);
+
+    await page.reload();
+    let second = null;
+    for (let i = 0; i < 100 && second !== "B"; ++i) {
+      await page.waitForTimeout(200);
+      second = await build();
+    }
+    check(second === "B", "the second build runs within two reloads", `running ${second}`);
+  } finally {
+    await context.close();
+    server.close();
+    for (const folder of Object.values(builds)) {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  }
+}
+
 // ---- run ---------------------------------------------------------------------------------------
 
 const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -383,6 +748,10 @@ const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await chromium.launch({ executablePath: chromiumPath, args, timeout: 60000 });
 try {
   await autoplay(browser, base);
+  await plugins(browser, base);
+  await storedKinds(browser, base);
+  await notch(browser, base);
+  await secondBuild(browser);
   const { context, page } = await playLevelByTouch(browser, base);
   await offline(context, page, server);
   await context.close();

@@ -5,12 +5,14 @@
 
 #include "app/lib/platform_plugins.hpp"
 #include "plugins/ads/desktop_ad_network.hpp"
-#include "plugins/analytics/analytics.hpp"
-#include "plugins/app_events/app_events.hpp"
-#include "plugins/browser/system_browser.hpp"
-#include "plugins/haptics/haptics.hpp"
-#include "plugins/network/network_state.hpp"
-#include "plugins/notifications/local_notifications.hpp"
+#include "plugins/analytics/local_analytics.hpp"
+#include "plugins/app_events/local_app_events.hpp"
+#include "plugins/browser/desktop_browser.hpp"
+#include "plugins/event_log/event_log.hpp"
+#include "plugins/haptics/desktop_haptics.hpp"
+#include "plugins/network/linux_network_state.hpp"
+#include "plugins/notifications/desktop_notifications.hpp"
+#include "plugins/plugin_slot.hpp"
 
 namespace app {
 
@@ -24,21 +26,18 @@ class DesktopPlugins : public PlatformPlugins {
   static constexpr const char* kEventLogFile = "analytics.jsonl";
 
   explicit DesktopPlugins(const std::filesystem::path& dataFolder);
-  ~DesktopPlugins() override;
-  DesktopPlugins(const DesktopPlugins&) = delete;
-  DesktopPlugins& operator=(const DesktopPlugins&) = delete;
 
   plugins::DesktopAdNetwork& AdNetwork() const override { return *_adNetwork; }
 
  private:
-  std::shared_ptr<plugins::DesktopAdNetwork> _adNetwork;
-  std::shared_ptr<plugins::IAdNetwork> _previousAdNetwork;
-  std::shared_ptr<plugins::INetworkState> _previousNetworkState;
-  std::shared_ptr<plugins::ILocalNotifications> _previousNotifications;
-  std::shared_ptr<plugins::IAnalytics> _previousAnalytics;
-  std::shared_ptr<plugins::IAppEvents> _previousAppEvents;
-  std::shared_ptr<plugins::IHaptics> _previousHaptics;
-  std::shared_ptr<plugins::ISystemBrowser> _previousBrowser;
+  std::shared_ptr<plugins::FileEventLog> _log;
+  plugins::ScopedPlugin<plugins::LocalAnalytics> _analytics;
+  plugins::ScopedPlugin<plugins::LocalAppEvents> _appEvents;
+  plugins::ScopedPlugin<plugins::DesktopHaptics> _haptics;
+  plugins::ScopedPlugin<plugins::DesktopBrowser> _browser;
+  plugins::ScopedPlugin<plugins::DesktopAdNetwork> _adNetwork;
+  plugins::ScopedPlugin<plugins::LinuxNetworkState> _networkState;
+  plugins::ScopedPlugin<plugins::DesktopNotifications> _notifications;
 };
 
 }  // namespace app

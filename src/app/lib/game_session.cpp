@@ -1,6 +1,10 @@
 #include "app/lib/game_session.hpp"
 
+#include <mutex>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
@@ -8,13 +12,32 @@
 #include "app/lib/ui_controls.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
+#include "engine/log.hpp"
 #include "game/levels/save_manager.hpp"
 
 namespace app {
 
+namespace {
+
+// What the assets hold that the game plays with, said once a process: a balancing report plays
+// the same assets in thousands of sessions.
+void WarnOnce(const std::vector<std::string>& warnings) {
+  static std::mutex mutex;
+  static std::set<std::string> said;
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const std::string& warning : warnings) {
+    if (said.insert(warning).second) {
+      engine::Log::Warning(warning);
+    }
+  }
+}
+
+}  // namespace
+
 GameSession::GameSession(const Options& options, std::ostream& out,
-                         std::unique_ptr<engine::SettingsStore> store)
-    : _options(options) {
+                         std::unique_ptr<engine::SettingsStore> store,
+                         std::unique_ptr<PlatformPlugins> plugins)
+    : _options(options), _plugins(std::move(plugins)) {
   if (!options.script.empty()) {
     _script = InputScript::Load(options.script);
   }
@@ -22,8 +45,8 @@ GameSession::GameSession(const Options& options, std::ostream& out,
 
   engine::EngineOptions engineOptions;
   if (store) {
-    // A session on a store of its own (balancing runs) keeps everything in memory: the
-    // plugins' fallbacks write no file either.
+    // A session on a store of its own (the page's, a balancing run's) writes no file; without
+    // plugins of its own, the fallbacks keep everything in memory.
     engineOptions.store = std::move(store);
   } else {
     const std::filesystem::path dataFolder = ChooseDataFolder(options.dataDir);
@@ -40,6 +63,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
+  WarnOnce(gameContent.warnings);
 
   std::ostream* stream = options.quiet ? nullptr : &out;
   content::RegisterGameScene(

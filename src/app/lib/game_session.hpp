@@ -20,10 +20,13 @@ namespace app {
 class GameSession {
  public:
   // Throws content::ContentError for a bad asset and ScriptError for a bad script. Without a
-  // store, progress lives in the data folder's file, which the session holds for itself:
-  // DataFolderError when there is none or another process holds it.
+  // store, progress lives in the data folder's file, which the session holds for itself
+  // (DataFolderError when there is none or another process holds it), and the platform's plugins
+  // are installed. With one, the session uses the plugins given, or none (the in-memory
+  // fallbacks: balancing runs).
   GameSession(const Options& options, std::ostream& out,
-              std::unique_ptr<engine::SettingsStore> store = nullptr);
+              std::unique_ptr<engine::SettingsStore> store = nullptr,
+              std::unique_ptr<PlatformPlugins> plugins = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
   const AutoplayPlayer::Tally& Tally() const { return _tally; }

@@ -25,6 +25,14 @@ EM_JS(void, beltscan_page_error, (const char* message), {
   }
 });
 
+EM_JS(int, beltscan_page_update_ready, (), { return Module.updateReady ? 1 : 0; });
+
+EM_JS(void, beltscan_page_take_update, (), {
+  if (Module.takeUpdate) {
+    Module.takeUpdate();
+  }
+});
+
 namespace app::web_page {
 
 std::string Query() {
@@ -36,6 +44,14 @@ std::string Query() {
 
 void FirstFrameDrawn() {
   beltscan_page_first_frame();
+}
+
+bool UpdateReady() {
+  return beltscan_page_update_ready() != 0;
+}
+
+void TakeUpdate() {
+  beltscan_page_take_update();
 }
 
 void ShowError(const std::string& message) {

@@ -11,6 +11,10 @@ namespace app::web_page {
 std::string Query();
 // The first frame is on the canvas: the page hides its loading screen.
 void FirstFrameDrawn();
+// A new build of the page is installed and waits to be taken.
+bool UpdateReady();
+// Takes the waiting build: the page reloads into it (progress must be stored first).
+void TakeUpdate();
 // The game cannot start or go on: the page shows why, in place of the game.
 void ShowError(const std::string& message);
 

@@ -3,11 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/log.hpp"
-#include "plugins/ads/desktop_ad_network.hpp"
-#include "plugins/analytics/local_analytics.hpp"
-#include "plugins/app_events/local_app_events.hpp"
-#include "plugins/event_log/event_log.hpp"
-#include "plugins/notifications/desktop_notifications.hpp"
 
 EM_JS(int, beltscan_can_vibrate, (), { return typeof navigator.vibrate == "function" ? 1 : 0; });
 EM_JS(void, beltscan_vibrate, (int ms), {
@@ -16,8 +11,19 @@ EM_JS(void, beltscan_vibrate, (int ms), {
   } catch (e) {
   }
 });
-EM_JS(int, beltscan_online, (), { return navigator.onLine ? 1 : 0; });
-// 1 when a tab was opened; "noopener" keeps the page out of the new tab's reach.
+// The page's online state, kept by its online and offline events from the first call on.
+EM_JS(int, beltscan_online, (), {
+  if (typeof Module.beltscanOnline != "boolean") {
+    Module.beltscanOnline = navigator.onLine != false;
+    window.addEventListener(
+        "online", function() { Module.beltscanOnline = true; });
+    window.addEventListener(
+        "offline", function() { Module.beltscanOnline = false; });
+  }
+  return Module.beltscanOnline ? 1 : 0;
+});
+// 1 when a tab was opened; "noopener" keeps the page out of the new tab's reach (window.open
+// then answers null even when it opened one, so only an exception means it failed).
 EM_JS(int, beltscan_open_tab, (const char* url), {
   try {
     window.open(UTF8ToString(url), "_blank", "noopener");
@@ -30,80 +36,81 @@ EM_JS(int, beltscan_open_tab, (const char* url), {
 namespace app {
 namespace {
 
-class WebHaptics : public plugins::IHaptics {
- public:
-  bool IsSupported() const override { return beltscan_can_vibrate() != 0; }
-  void Notification(plugins::HapticNotification kind) override {
-    Buzz(kind == plugins::HapticNotification::Error ? 60 : 30);
+void Buzz(int ms) {
+  if (beltscan_can_vibrate() != 0) {
+    beltscan_vibrate(ms);
   }
-  void Impact(plugins::HapticImpact strength) override {
-    Buzz(strength == plugins::HapticImpact::Heavy
-             ? 40
-             : (strength == plugins::HapticImpact::Medium ? 25 : 12));
-  }
-  void Selection() override { Buzz(8); }
-  void Vibrate() override { Buzz(200); }
-
- private:
-  static void Buzz(int ms) {
-    if (beltscan_can_vibrate() != 0) {
-      beltscan_vibrate(ms);
-    }
-  }
-};
-
-class WebBrowser : public plugins::ISystemBrowser {
- public:
-  bool Open(const std::string& url) override {
-    if (!plugins::IsWebAddress(url)) {
-      engine::Log::Warning("browser: refused to open an address that is not http or https");
-      return false;
-    }
-    return beltscan_open_tab(url.c_str()) != 0;
-  }
-};
-
-// The page knows only whether the browser is online, not over which kind of network.
-class WebNetworkState : public plugins::INetworkState {
- public:
-  plugins::NetworkReachability InternetReachability() override {
-    return beltscan_online() != 0 ? plugins::NetworkReachability::ReachableViaLocalAreaNetwork
-                                  : plugins::NetworkReachability::NotReachable;
-  }
-};
+}
 
 }  // namespace
+
+bool WebHaptics::IsSupported() const {
+  return beltscan_can_vibrate() != 0;
+}
+
+// A light tap for a right answer, a longer one for a wrong answer, as the phone's own
+// notification patterns go.
+void WebHaptics::Notification(plugins::HapticNotification kind) {
+  switch (kind) {
+    case plugins::HapticNotification::Success:
+      Buzz(30);
+      break;
+    case plugins::HapticNotification::Warning:
+      Buzz(45);
+      break;
+    case plugins::HapticNotification::Error:
+      Buzz(60);
+      break;
+  }
+}
+
+void WebHaptics::Impact(plugins::HapticImpact strength) {
+  switch (strength) {
+    case plugins::HapticImpact::Light:
+      Buzz(12);
+      break;
+    case plugins::HapticImpact::Medium:
+      Buzz(25);
+      break;
+    case plugins::HapticImpact::Heavy:
+      Buzz(40);
+      break;
+  }
+}
+
+void WebHaptics::Selection() {
+  Buzz(8);
+}
+
+void WebHaptics::Vibrate() {
+  Buzz(200);
+}
+
+bool WebBrowser::Open(const std::string& url) {
+  if (!plugins::IsWebAddress(url)) {
+    engine::Log::Warning("browser: refused to open an address that is not http or https");
+    return false;
+  }
+  return beltscan_open_tab(url.c_str()) != 0;
+}
+
+WebNetworkState::WebNetworkState() : _online(beltscan_online() != 0) {}
+
+plugins::NetworkReachability WebNetworkState::InternetReachability() {
+  const bool online = beltscan_online() != 0;
+  if (online != _online) {
+    _online = online;
+    engine::Log::Info(online ? "network: the page is online" : "network: the page is offline");
+  }
+  return online ? plugins::NetworkReachability::ReachableViaLocalAreaNetwork
+                : plugins::NetworkReachability::NotReachable;
+}
 
 std::unique_ptr<PlatformPlugins> PlatformPlugins::Install(const std::filesystem::path&) {
   return std::make_unique<WebPlugins>();
 }
 
-WebPlugins::WebPlugins() {
-  auto log = std::make_shared<plugins::MemoryEventLog>();
-  _previousAnalytics = plugins::PluginSlot<plugins::IAnalytics>::Install(
-      std::make_shared<plugins::LocalAnalytics>(log));
-  _previousAppEvents = plugins::PluginSlot<plugins::IAppEvents>::Install(
-      std::make_shared<plugins::LocalAppEvents>(log));
-  _previousHaptics =
-      plugins::PluginSlot<plugins::IHaptics>::Install(std::make_shared<WebHaptics>());
-  _previousBrowser =
-      plugins::PluginSlot<plugins::ISystemBrowser>::Install(std::make_shared<WebBrowser>());
-  _adNetwork = std::make_shared<plugins::DesktopAdNetwork>();
-  _previousAdNetwork = plugins::PluginSlot<plugins::IAdNetwork>::Install(_adNetwork);
-  _previousNetworkState =
-      plugins::PluginSlot<plugins::INetworkState>::Install(std::make_shared<WebNetworkState>());
-  _previousNotifications = plugins::PluginSlot<plugins::ILocalNotifications>::Install(
-      std::make_shared<plugins::DesktopNotifications>());
-}
-
-WebPlugins::~WebPlugins() {
-  plugins::PluginSlot<plugins::IAnalytics>::Install(std::move(_previousAnalytics));
-  plugins::PluginSlot<plugins::IAppEvents>::Install(std::move(_previousAppEvents));
-  plugins::PluginSlot<plugins::IHaptics>::Install(std::move(_previousHaptics));
-  plugins::PluginSlot<plugins::ISystemBrowser>::Install(std::move(_previousBrowser));
-  plugins::PluginSlot<plugins::IAdNetwork>::Install(std::move(_previousAdNetwork));
-  plugins::PluginSlot<plugins::INetworkState>::Install(std::move(_previousNetworkState));
-  plugins::PluginSlot<plugins::ILocalNotifications>::Install(std::move(_previousNotifications));
-}
+WebPlugins::WebPlugins()
+    : _log(std::make_shared<plugins::MemoryEventLog>()), _analytics(_log), _appEvents(_log) {}
 
 }  // namespace app

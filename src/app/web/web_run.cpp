@@ -9,14 +9,19 @@
 #include "app/lib/asset_paths.hpp"
 #include "app/web/page_hooks.hpp"
 #include "engine/log.hpp"
+#include "game/core/extensions.hpp"
+#include "game/levels/save_manager.hpp"
+#include "game/ui/ui_start_menu.hpp"
+#include "uikit/canvas_group.hpp"
 
 namespace app {
 
 WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostream& out)
     : _options(options) {
-  auto store = std::make_unique<engine::KeyedSettingsStore>(storage, kStoreKey,
-                                                            std::to_string(std::time(nullptr)));
-  _session = std::make_unique<GameSession>(_options, out, std::move(store));
+  auto store = std::make_unique<engine::KeyedSettingsStore>(
+      storage, kStoreKey, std::to_string(std::time(nullptr)), Game::SaveManager::StoredKinds());
+  _session =
+      std::make_unique<GameSession>(_options, out, std::move(store), PlatformPlugins::Install({}));
   std::string error;
   _canvas = web::WebCanvas::Create("#canvas", error);
   if (!_canvas) {
@@ -28,6 +33,7 @@ WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostrea
   _backend->SetOverlayWriter([this](gl::GlOverlay& overlay, glm::ivec2 size) {
     engine::Engine& engine = _session->GetEngine();
     _saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
+    WriteUpdateNotice(overlay, size);
   });
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
@@ -84,7 +90,47 @@ bool WebRun::AnimationFrame(double nowMs) {
     _drawn = true;
     web_page::FirstFrameDrawn();
   }
+  TakeUpdateBetweenLevels();
   return !_finished;
+}
+
+void WebRun::TakeUpdateBetweenLevels() {
+  if (_takingUpdate || _options.autoplay) {
+    return;
+  }
+  _updateReady = web_page::UpdateReady();
+  if (_updateReady && _session->GetEngine().IsSceneLoadPending()) {
+    // The level's end has stored the progress; what came after it is stored too.
+    _takingUpdate = true;
+    _session->GetEngine().Store().Flush();
+    engine::Log::Info("page: taking the new build");
+    web_page::TakeUpdate();
+  }
+}
+
+void WebRun::WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size) {
+  if (!_updateReady) {
+    return;
+  }
+  // Only while the start menu is up: a level is never interrupted by it.
+  bool startMenuShown = false;
+  for (const Game::UIStartMenu* menu : Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>()) {
+    const uikit::CanvasGroup* group = menu->canvasGroup.Get();
+    startMenuShown = startMenuShown || (menu->GetGameObject().ActiveInHierarchy() &&
+                                        (group == nullptr || group->Alpha() > 0.5f));
+  }
+  if (!startMenuShown) {
+    return;
+  }
+  const glm::vec2 screen(size);
+  const float unit = std::min(screen.y / 960.0f, screen.x / 540.0f);
+  const float height = std::max(16.0f, 18.0f * unit);
+  const float width = screen.x - 24.0f * unit;
+  const float text =
+      height * std::min(1.0f, width / std::max(1.0f, overlay.Measure(kUpdateNotice, height)));
+  overlay.AddRect({0.0f, 0.0f}, {screen.x, text * 2.2f}, glm::vec4(0.07f, 0.09f, 0.11f, 0.85f));
+  overlay.AddText(kUpdateNotice, {screen.x * 0.5f, text * 0.75f}, text,
+                  glm::vec4(1.0f, 0.84f, 0.30f, 1.0f), gl::TextAlign::Center);
 }
 
 void WebRun::Finish() {

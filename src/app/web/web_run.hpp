@@ -20,12 +20,17 @@ namespace app {
 // on the desktop). With autoplay the steps are fixed 1/60 s, as headless, and as many run in an
 // animation frame as fit in its time (only the last one drawn), so a seed plays the same cases as
 // on the desktop and several levels pass in seconds.
+//
+// A new build of the page that arrives while the game runs is announced on the start menu and
+// taken at the next scene load, never in the middle of a level: the page reloads into it with
+// the progress stored.
 class WebRun {
  public:
   static constexpr const char* kStoreKey = "beltscan.prefs";
   static constexpr float kFixedStep = 1.0f / 60.0f;
   // Time an autoplay animation frame may spend on steps.
   static constexpr double kFastForwardBudgetMs = 12.0;
+  static constexpr const char* kUpdateNotice = "A new version is ready: it starts after this level";
 
   // Throws what GameSession throws, and std::runtime_error without WebGL 2.
   WebRun(const Options& options, engine::TextStorage& storage, std::ostream& out);
@@ -38,6 +43,9 @@ class WebRun {
 
  private:
   void Finish();
+  // The start menu's line about a waiting build, and the build taken when a scene is to load.
+  void WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size);
+  void TakeUpdateBetweenLevels();
 
   Options _options;
   std::unique_ptr<GameSession> _session;
@@ -50,6 +58,8 @@ class WebRun {
   double _credit = 0.0;
   bool _drawn = false;
   bool _finished = false;
+  bool _updateReady = false;
+  bool _takingUpdate = false;
 };
 
 }  // namespace app

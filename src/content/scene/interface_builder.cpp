@@ -3,7 +3,9 @@
 #include "content/scene/extras_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
+#include "content/scene/ui_palette.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -39,15 +41,7 @@ namespace {
 using uikit::HorizontalAlign;
 using uikit::VerticalAlign;
 
-// The palette of the interface.
-const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.86f);
-const glm::vec4 kTrack(0.25f, 0.23f, 0.27f, 1.0f);
-const glm::vec4 kAccent(1.0f, 0.62f, 0.16f, 1.0f);
-const glm::vec4 kGo(0.20f, 0.68f, 0.34f, 1.0f);
-const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
-const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
-const glm::vec4 kGold(1.0f, 0.84f, 0.30f, 1.0f);
-const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.55f);
+using namespace palette;
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
                    float size, const glm::vec4& color,
@@ -93,8 +87,14 @@ uikit::CanvasGroup& BuildLevelBar(engine::Engine& e, engine::GameObject& canvas)
   rect->SetOffsetMax({0.0f, 0.0f});
   Fill(bar, kPanel);
   auto* group = bar.AddComponent<uikit::CanvasGroup>();
-  // Away from a cut-out at the left or the bottom edge.
-  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -40.0f;
+  // Where the safe area shows a cut-out at the left or the bottom edge, the bar moves down by the
+  // screen's top inset (a notch), at least 40 units.
+  const engine::InputState& input = e.GetInput();
+  const engine::ScreenRect area = input.SafeArea();
+  const float topInset = static_cast<float>(input.ScreenHeight()) - (area.y + area.height);
+  const float unit = canvas.GetComponent<uikit::Canvas>()->ScaleFactor(
+      {input.ScreenWidth(), input.ScreenHeight()});
+  bar.AddComponent<Game::MobileSafeArea>()->SaveAreaVetical = -std::max(40.0f, topInset / unit);
 
   auto& caption =
       Element(e, "Caption", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {44.0f, 0.0f});
@@ -227,8 +227,10 @@ void BuildPauseScreen(engine::Engine& e) {
   KeyedText(e, title, "pause_title", 96.0f, kText);
   auto& hint =
       Element(e, "Hint", band, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 120.0f}, {0.0f, -80.0f});
-  KeyedText(e, hint, "pause_hint", 44.0f, kGold);
-  canvas.AddComponent<Game::PauseScreen>()->screen = &veil;
+  uikit::Label& hintLabel = KeyedText(e, hint, Game::PauseScreen::kHintKey, 44.0f, kGold);
+  auto* pause = canvas.AddComponent<Game::PauseScreen>();
+  pause->screen = &veil;
+  pause->hint = hintLabel.GetGameObject().GetComponent<UILocalization>();
 }
 
 void BuildHintPanel(engine::Engine& e) {

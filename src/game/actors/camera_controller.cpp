@@ -24,11 +24,20 @@ void CameraController::SetCameraSize() {
   if (camera == nullptr) {
     return;
   }
-  const float t = std::clamp((camera->Aspect() - kWideAspect) / kAspectSpan, 0.0f, 1.0f);
-  camera->SetFieldOfView(camera->FieldOfView() + kExtraFieldOfView * t);
+  if (_baseFieldOfView < 0.0f) {
+    _baseFieldOfView = camera->FieldOfView();
+  }
+  _sizedAspect = camera->Aspect();
+  const float t = std::clamp((_sizedAspect - kWideAspect) / kAspectSpan, 0.0f, 1.0f);
+  camera->SetFieldOfView(_baseFieldOfView + kExtraFieldOfView * t);
 }
 
 void CameraController::LateUpdateThis() {
+  // A turned screen gets its view at once, not at the next level: the board stays in sight.
+  if (const engine::Camera* camera = engine::Camera::Main();
+      camera != nullptr && _baseFieldOfView >= 0.0f && camera->Aspect() != _sizedAspect) {
+    SetCameraSize();
+  }
   const engine::GameObject* target = _target.Get();
   if (!Enabled || target == nullptr) {
     return;

@@ -8,8 +8,9 @@
 
 namespace Game {
 
-// Widens the main camera's view on screens narrower than 9:16, once per scene load, and can
-// follow a target (a step that stays dormant: nothing switches Enabled on).
+// Widens the main camera's view on screens narrower than 9:16 when the scene loads, and again at
+// once whenever the screen's shape changes (a phone turned), and can follow a target (a step that
+// stays dormant: nothing switches Enabled on).
 class CameraController : public MonoSingleton<CameraController> {
  public:
   using MonoSingleton::MonoSingleton;
@@ -35,6 +36,9 @@ class CameraController : public MonoSingleton<CameraController> {
 
  private:
   glm::vec3 _newPosition{0.0f};
+  // The camera's own field of view, before any widening, and the aspect it was widened for.
+  float _baseFieldOfView = -1.0f;
+  float _sizedAspect = 0.0f;
 };
 
 }  // namespace Game

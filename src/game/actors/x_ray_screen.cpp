@@ -6,6 +6,7 @@
 #include "engine/game_object.hpp"
 #include "engine/input.hpp"
 #include "engine/render/camera.hpp"
+#include "game/match/match_manager.hpp"
 
 namespace Game {
 
@@ -29,11 +30,27 @@ glm::vec4 XRayScreen::PanelFor(glm::vec2 screen) const {
   return glm::vec4(low, size);
 }
 
+void XRayScreen::Start() {
+  MatchManager* hub = engine::FindObjectOfType<MatchManager>();
+  auto* camera = GetGameObject().GetComponent<engine::Camera>();
+  if (hub != nullptr && camera != nullptr) {
+    camera->SetEnabled(false);
+    _subscriptions.Add<&XRayScreen::OnLevelStarted>(hub->LevelStarted, this);
+  }
+}
+
+void XRayScreen::OnLevelStarted(const LevelDataPtr& /*level*/) {
+  if (auto* camera = GetGameObject().GetComponent<engine::Camera>()) {
+    camera->SetEnabled(true);
+  }
+}
+
 void XRayScreen::LateUpdate() {
   auto* camera = GetGameObject().GetComponent<engine::Camera>();
   if (camera == nullptr) {
     return;
   }
+
   // The vertical angle that shows the view's depth at the focus; its width follows from the
   // panel's proportions.
   const float fieldOfView =

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/component.hpp"
+#include "game/levels/level_data.hpp"
 
 namespace Game {
 
@@ -21,7 +22,8 @@ struct XRayScreenLayout {
 // The scanner's screen: keeps the X-ray camera on this object hovering over the scanner, looking
 // straight down into it, and shows its picture in a panel in the middle of the player's screen,
 // as large as the stage allows, so the items read at a glance on a phone held upright. The
-// panel follows the screen's size; the main camera's view does not move it.
+// panel follows the screen's size; the main camera's view does not move it. In a scene with the
+// match's hub the panel shows from the level's start on: the start menu has the screen to itself.
 class XRayScreen : public engine::Component {
  public:
   using Component::Component;
@@ -29,11 +31,14 @@ class XRayScreen : public engine::Component {
   void Init(const XRayScreenLayout& layout);
 
  protected:
+  void Start() override;
   void LateUpdate() override;
 
  private:
   // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
   glm::vec4 PanelFor(glm::vec2 screen) const;
+
+  void OnLevelStarted(const LevelDataPtr& level);
 
   XRayScreenLayout _layout;
 };

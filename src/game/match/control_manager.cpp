@@ -5,6 +5,7 @@
 #include "engine/input.hpp"
 #include "game/core/safety_action.hpp"
 #include "game/core/update_manager.hpp"
+#include "uikit/pointer_router.hpp"
 
 namespace {
 constexpr float kEpsilon = 0.00001f;
@@ -46,9 +47,15 @@ void ControlManager::OnDestroy() {
 
 void ControlManager::UpdateThis() {
   if (!Enable) {
-    // A press that began while input was off never counts.
+    // No swipe runs while input is off; a press held into the time it goes on may begin one.
     firstPressPos = glm::vec2(0.0f);
+    _wasEnabled = false;
+    TrackHeldPress();
     return;
+  }
+  if (!_wasEnabled) {
+    _wasEnabled = true;
+    AdoptHeldPress();
   }
   MouseSwipe();
   KeyControl();
@@ -76,6 +83,28 @@ void ControlManager::UpdateThis() {
     _isTouch = true;
     EventTapToScreen(_cacheVector);
   }
+}
+
+void ControlManager::TrackHeldPress() {
+  if (engine::Input::PointerDown()) {
+    const glm::vec2 position = engine::Input::PointerPosition();
+    // A press on a control is the control's.
+    const bool onControl = uikit::PointerRouter::Current().ReceiverAt(position) != nullptr;
+    _heldPress = onControl ? std::nullopt : std::optional<glm::vec2>(position);
+  } else if (!engine::Input::PointerHeld()) {
+    _heldPress.reset();
+  }
+}
+
+void ControlManager::AdoptHeldPress() {
+  const std::optional<glm::vec2> held = std::exchange(_heldPress, std::nullopt);
+  if (!held || engine::Input::PointerDown() ||
+      !(engine::Input::PointerHeld() || engine::Input::PointerUp())) {
+    return;
+  }
+  firstPressPos = *held;
+  _isTouch = true;
+  _lastSwipe = ControlAction::tap;
 }
 
 // A pointer swipe is judged once, at release, by the whole way from press to release.

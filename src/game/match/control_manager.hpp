@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/event.hpp"
@@ -8,6 +10,10 @@
 
 // Reads the primary pointer and the arrow keys once per frame while enabled, and publishes
 // swipes, presses and moves. Positions are screen pixels, origin at the bottom left.
+//
+// A press that went down while input was off, not on a control of the interface, and is still
+// held when input goes on counts from where it went down: a swipe begun while the case slides
+// into the scanner is judged at its release like any other.
 class ControlManager : public MonoSingleton<ControlManager> {
  public:
   using MonoSingleton::MonoSingleton;
@@ -42,15 +48,23 @@ class ControlManager : public MonoSingleton<ControlManager> {
   void EventMoveScreen(glm::vec2 position);
   void ReloadFirstPressPos();
   void ResetControl();
+  // A press held from before the level started never counts when input goes on.
+  void ForgetHeldPress() { _heldPress.reset(); }
 
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
+  void TrackHeldPress();
+  void AdoptHeldPress();
+
   ControlAction _lastSwipe = ControlAction::tap;
   bool _isTouch = false;
   glm::vec2 _cacheVector{0.0f};
   glm::vec2 _delta{0.0f};
   glm::vec2 _normalSwipe{0.0f};
+  // Where the press held while input was off went down, if it may count.
+  std::optional<glm::vec2> _heldPress;
+  bool _wasEnabled = false;
 };

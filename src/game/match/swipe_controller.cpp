@@ -34,6 +34,7 @@ void SwipeController::OnAwaitPlayer(CaseData& /*boxData*/) {
 
 void SwipeController::OnLevelStarted(const LevelDataPtr& /*level*/) {
   _levelOver = false;
+  ControlManager::Instance()->ForgetHeldPress();
 }
 
 void SwipeController::OnLevelFinished(const LevelDataPtr& /*level*/) {

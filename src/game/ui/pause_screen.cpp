@@ -13,9 +13,20 @@ void PauseScreen::Awake() {
 void PauseScreen::UpdateThis() {
   engine::GameObject* shown = screen.Get();
   const bool paused = engine::Engine::Current().GetPause().IsPaused();
-  if (shown != nullptr && shown->ActiveSelf() != paused) {
-    shown->SetActive(paused);
+  if (shown == nullptr || shown->ActiveSelf() == paused) {
+    return;
   }
+  if (paused) {
+    if (UILocalization* text = hint.Get()) {
+      const char* key =
+          engine::Engine::Current().GetInput().TouchInput() ? kTouchHintKey : kHintKey;
+      if (text->Key() != key) {
+        text->SetKey(key);
+        text->Localize();
+      }
+    }
+  }
+  shown->SetActive(paused);
 }
 
 }  // namespace Game

@@ -38,55 +38,33 @@ WindowSignal SdlInput::Process(const SDL_Event& event, engine::InputState& input
     return glm::vec2(x * static_cast<float>(drawableSize.x),
                      (1.0f - y) * static_cast<float>(drawableSize.y));
   };
-  const int32_t fingerBase = 1;  // finger ids as the engine sees them, by SDL's id
   switch (event.type) {
     case SDL_QUIT:
       return WindowSignal::Quit;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-          !_primaryFinger) {
-        _mouseDown = true;
-        input.PressPointer(mouse(event.button.x, event.button.y));
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        _pointer.MouseDown(input, mouse(event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-          _mouseDown) {
-        _mouseDown = false;
-        input.ReleasePointer(mouse(event.button.x, event.button.y));
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        _pointer.MouseUp(input, mouse(event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && !_primaryFinger) {
-        input.MovePointer(mouse(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        _pointer.MouseMove(input, mouse(event.motion.x, event.motion.y));
       }
       break;
-    case SDL_FINGERDOWN: {
-      const glm::vec2 p = finger(event.tfinger.x, event.tfinger.y);
-      input.BeginTouch(static_cast<int32_t>(event.tfinger.fingerId) + fingerBase, p);
-      if (!_primaryFinger && !_mouseDown) {
-        _primaryFinger = event.tfinger.fingerId;
-        input.PressPointer(p);
-      }
+    case SDL_FINGERDOWN:
+      _pointer.FingerDown(input, event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
       break;
-    }
-    case SDL_FINGERMOTION: {
-      const glm::vec2 p = finger(event.tfinger.x, event.tfinger.y);
-      input.MoveTouch(static_cast<int32_t>(event.tfinger.fingerId) + fingerBase, p);
-      if (_primaryFinger == event.tfinger.fingerId) {
-        input.MovePointer(p);
-      }
+    case SDL_FINGERMOTION:
+      _pointer.FingerMove(input, event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
       break;
-    }
-    case SDL_FINGERUP: {
-      const glm::vec2 p = finger(event.tfinger.x, event.tfinger.y);
-      input.EndTouch(static_cast<int32_t>(event.tfinger.fingerId) + fingerBase, p);
-      if (_primaryFinger == event.tfinger.fingerId) {
-        _primaryFinger.reset();
-        input.ReleasePointer(p);
-      }
+    case SDL_FINGERUP:
+      _pointer.FingerUp(input, event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
       break;
-    }
     case SDL_KEYDOWN:
       if (event.key.repeat == 0) {
         if (auto key = KeyOf(event.key.keysym.sym)) {

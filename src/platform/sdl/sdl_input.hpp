@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/first_finger_tracker.hpp"
 #include "engine/input_state.hpp"
 
 union SDL_Event;
@@ -15,7 +16,8 @@ namespace sdl {
 enum class WindowSignal { None, Quit, FocusLost, Hidden, Shown, Resized };
 
 // Turns SDL events into the engine's input state. Mouse button 1 and the first finger down are
-// both the primary pointer; positions become drawable pixels with the origin at the bottom left.
+// both the primary pointer (engine::FirstFingerTracker); positions become drawable pixels with
+// the origin at the bottom left. SDL's mouse echo of a finger is left out.
 class SdlInput {
  public:
   // windowSize and drawableSize convert mouse coordinates on high-DPI screens.
@@ -25,8 +27,7 @@ class SdlInput {
   static std::optional<engine::KeyCode> KeyOf(int32_t key);
 
  private:
-  std::optional<int64_t> _primaryFinger;
-  bool _mouseDown = false;
+  engine::FirstFingerTracker _pointer;
 };
 
 }  // namespace sdl

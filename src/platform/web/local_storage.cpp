@@ -20,13 +20,22 @@ EM_JS(char*, beltscan_storage_get, (const char* key), {
   }
 });
 
-// 0 when stored, else the reason as a malloc'd UTF-8 string.
+// 0 when stored, else the reason as a malloc'd UTF-8 string, in words a player can follow (the
+// browser's own messages name its internals).
 EM_JS(char*, beltscan_storage_set, (const char* key, const char* text), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
     return 0;
   } catch (e) {
-    const reason = String(e && e.name ? e.name + ": " + e.message : e);
+    const name = e && e.name ? e.name : "";
+    let reason;
+    if (name == "QuotaExceededError" || name == "NS_ERROR_DOM_QUOTA_REACHED") {
+      reason = "the browser's storage for this page is full";
+    } else if (name == "SecurityError") {
+      reason = "the browser does not let this page store anything";
+    } else {
+      reason = "the browser refused to store it (" + (name || String(e)) + ")";
+    }
     const size = lengthBytesUTF8(reason) + 1;
     const out = _malloc(size);
     stringToUTF8(reason, out, size);

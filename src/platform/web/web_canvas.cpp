@@ -14,6 +14,18 @@ EM_JS(void, beltscan_element_origin, (const char* selector, double* out), {
   HEAPF64[(out >> 3) + 1] = rect.top;
 });
 
+// The page's safe-area insets (env(safe-area-inset-*), as the probe element's padding holds
+// them) in CSS pixels: top, right, bottom, left.
+EM_JS(void, beltscan_safe_area_insets, (double* out), {
+  const probe = document.getElementById("safe-area");
+  const style = probe ? getComputedStyle(probe) : null;
+  const sides = [ "paddingTop", "paddingRight", "paddingBottom", "paddingLeft" ];
+  for (let i = 0; i < 4; ++i) {
+    const value = style ? parseFloat(style[sides[i]]) : 0;
+    HEAPF64[(out >> 3) + i] = isFinite(value) ? value : 0;
+  }
+});
+
 namespace web {
 
 std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::string& error) {
@@ -61,9 +73,13 @@ bool WebCanvas::FollowPage() {
   double origin[2] = {0.0, 0.0};
   beltscan_element_origin(_selector.c_str(), origin);
   _cssOrigin = glm::dvec2(origin[0], origin[1]);
-  if (size == _size) {
+  double insets[4] = {0.0, 0.0, 0.0, 0.0};
+  beltscan_safe_area_insets(insets);
+  const glm::dvec4 cssInsets(insets[0], insets[1], insets[2], insets[3]);
+  if (size == _size && cssInsets == _cssInsets) {
     return false;
   }
+  _cssInsets = cssInsets;
   _size = size;
   emscripten_set_canvas_element_size(_selector.c_str(), size.x, size.y);
   return true;
@@ -76,6 +92,24 @@ glm::vec2 WebCanvas::ToPixels(double clientX, double clientY) const {
                          _cssSize.y > 0.0 ? _size.y / _cssSize.y : 1.0);
   return glm::vec2(static_cast<float>(cssX * scale.x),
                    static_cast<float>(_size.y - cssY * scale.y));
+}
+
+std::optional<engine::ScreenRect> WebCanvas::SafeArea() const {
+  if (_cssInsets == glm::dvec4(0.0)) {
+    return std::nullopt;
+  }
+  const glm::dvec2 scale(_cssSize.x > 0.0 ? _size.x / _cssSize.x : 1.0,
+                         _cssSize.y > 0.0 ? _size.y / _cssSize.y : 1.0);
+  const double top = _cssInsets.x * scale.y;
+  const double right = _cssInsets.y * scale.x;
+  const double bottom = _cssInsets.z * scale.y;
+  const double left = _cssInsets.w * scale.x;
+  engine::ScreenRect area;
+  area.x = static_cast<float>(left);
+  area.y = static_cast<float>(bottom);
+  area.width = static_cast<float>(std::max(1.0, _size.x - left - right));
+  area.height = static_cast<float>(std::max(1.0, _size.y - top - bottom));
+  return area;
 }
 
 }  // namespace web

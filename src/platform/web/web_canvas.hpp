@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "engine/input_state.hpp"
 
 namespace web {
 
@@ -18,14 +21,21 @@ class WebCanvas {
   WebCanvas(const WebCanvas&) = delete;
   WebCanvas& operator=(const WebCanvas&) = delete;
 
-  // Matches the drawing buffer to the page; true when its size changed.
+  // Matches the drawing buffer to the page; true when its size or its safe area changed.
   bool FollowPage();
   // Drawing-buffer pixels.
   glm::ivec2 Size() const { return _size; }
+  // Drawing-buffer pixels per page unit across.
+  float PixelRatio() const {
+    return _cssSize.x > 0.0 ? static_cast<float>(_size.x / _cssSize.x) : 1.0f;
+  }
   // A point of the viewport in page units (CSS pixels from its top left, as events give them)
   // as drawing-buffer pixels from the canvas's bottom left.
   glm::vec2 ToPixels(double clientX, double clientY) const;
   const std::string& Selector() const { return _selector; }
+  // The part of the canvas clear of the screen's cut-outs and rounded corners (the page's
+  // safe-area insets) in drawing-buffer pixels, or nothing when it has no insets.
+  std::optional<engine::ScreenRect> SafeArea() const;
 
  private:
   WebCanvas() = default;
@@ -34,6 +44,7 @@ class WebCanvas {
   glm::ivec2 _size{0};
   glm::dvec2 _cssSize{0.0};
   glm::dvec2 _cssOrigin{0.0};  // the canvas's top left in the viewport
+  glm::dvec4 _cssInsets{0.0};  // top, right, bottom, left
 };
 
 }  // namespace web

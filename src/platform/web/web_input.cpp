@@ -1,9 +1,14 @@
 #include "platform/web/web_input.hpp"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <optional>
 #include <string_view>
+
+// A phone or a tablet: the page's main pointer is a finger.
+EM_JS(int, beltscan_coarse_pointer, (),
+      { return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
 
 namespace web {
 namespace {
@@ -36,7 +41,9 @@ std::optional<engine::KeyCode> KeyOf(std::string_view key) {
 }  // namespace
 
 WebInput::WebInput(engine::InputState& input, const WebCanvas& canvas)
-    : _input(input), _canvas(canvas), _router(input) {
+    : _input(input), _canvas(canvas) {
+  // Until the first press says otherwise.
+  _input.SetTouchInput(beltscan_coarse_pointer() != 0);
   const char* target = _canvas.Selector().c_str();
   emscripten_set_touchstart_callback(target, this, EM_TRUE, &WebInput::OnTouch);
   emscripten_set_touchmove_callback(target, this, EM_TRUE, &WebInput::OnTouch);
@@ -84,16 +91,16 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
         if (in._pressFilter && in._pressFilter()) {
           break;
         }
-        in._router.TouchStart(t.identifier, p);
+        in._pointer.FingerDown(in._input, t.identifier, p);
         break;
       case EMSCRIPTEN_EVENT_TOUCHMOVE:
-        in._router.TouchMove(t.identifier, p);
+        in._pointer.FingerMove(in._input, t.identifier, p);
         break;
       case EMSCRIPTEN_EVENT_TOUCHEND:
-        in._router.TouchEnd(t.identifier, p);
+        in._pointer.FingerUp(in._input, t.identifier, p);
         break;
       default:
-        in._router.TouchCancel(t.identifier);
+        in._pointer.FingerCancel(in._input, t.identifier);
         break;
     }
   }
@@ -111,16 +118,16 @@ int WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
         return EM_FALSE;
       }
       if (!(in._pressFilter && in._pressFilter())) {
-        in._router.MouseDown(p);
+        in._pointer.MouseDown(in._input, p);
       }
       return EM_TRUE;
     case EMSCRIPTEN_EVENT_MOUSEUP:
       if (event->button == 0) {
-        in._router.MouseUp(p);
+        in._pointer.MouseUp(in._input, p);
       }
       return EM_FALSE;
     default:
-      in._router.MouseMove(p);
+      in._pointer.MouseMove(in._input, p);
       return EM_FALSE;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/first_finger_tracker.hpp"
 #include "engine/input_state.hpp"
-#include "platform/web/pointer_router.hpp"
 #include "platform/web/web_canvas.hpp"
 
 struct EmscriptenTouchEvent;
@@ -13,7 +13,8 @@ struct EmscriptenKeyboardEvent;
 namespace web {
 
 // The page's input events into the engine's input state, between animation frames: touches
-// and the mouse on the canvas, keys anywhere on the page. A touch handled here is not also
+// and the mouse on the canvas (the first finger or the left button as the primary pointer,
+// engine::FirstFingerTracker), keys anywhere on the page. A touch handled here is not also
 // scrolled, zoomed or turned into mouse events by the browser.
 class WebInput {
  public:
@@ -36,7 +37,7 @@ class WebInput {
 
   engine::InputState& _input;
   const WebCanvas& _canvas;
-  PointerRouter _router;
+  engine::FirstFingerTracker _pointer;
   PressFilter _pressFilter;
   KeyFilter _keyFilter;
 };

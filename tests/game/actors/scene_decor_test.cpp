@@ -67,6 +67,21 @@ TEST_P(CameraSizeTest, NarrowScreensWidenTheFieldOfViewOnceAtCreation) {
   EXPECT_NEAR(camera.FieldOfView(), 55.0f + s.extra, 0.01f) << "set once per scene load";
 }
 
+// A phone turned while the scene runs gets the view of its new shape in the next frame, from the
+// camera's own field of view (the widening is never added twice).
+TEST_F(SceneDecorTest, ATurnedScreenIsSizedAgainAtOnce) {
+  engine.CreateGameObject("UpdateManager").AddComponent<UpdateManager>();
+  engine::Camera& camera = MakeMainCamera(1080, 2400, 55.0f);
+  camera.GetGameObject().AddComponent<Game::CameraController>();
+  engine.Step(kFrame);
+  for (const Screen& s : {Screen{2400, 1080, 0.0f}, Screen{1080, 2400, 12.97f},
+                          Screen{1080, 2520, 13.3f}, Screen{1080, 1920, 0.0f}}) {
+    camera.SetPixelSize(s.width, s.height);
+    engine.Step(kFrame);
+    EXPECT_NEAR(camera.FieldOfView(), 55.0f + s.extra, 0.01f) << s.width << "x" << s.height;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CameraSizeTest,
                          ::testing::Values(Screen{1080, 1920, 0.0f}, Screen{1080, 2400, 12.97f},
                                            Screen{1080, 2520, 13.3f}, Screen{1080, 1440, 0.0f}),

@@ -103,24 +103,46 @@ TEST_F(SwipeControllerTest, SwipeDistanceFollowsTheScreensWidth) {
   }
 }
 
-TEST_F(SwipeControllerTest, PressThatBeganWhileInputWasOffNeverCounts) {
-  Load();
-  Game::CaseData first = MakeCase(0, LevelItemType::Permitted, 1);
-  Await(first);
-  Swipe({500, 800}, {370, 830});  // accepted; the next swipe would be measured from (370, 830)
-  ASSERT_EQ(log.decisions, std::vector<bool>{true});
+// A press that went down while input was off (the case still sliding in) and is held until the
+// case waits counts from where it went down; one released before, or held from before the level
+// started, does not.
+TEST_F(SwipeControllerTest, PressHeldIntoTheWaitCountsFromWhereItWentDown) {
+  struct Row {
+    const char* name;
+    bool releasedBeforeTheWait;
+    bool levelStartsWhileHeld;
+    std::vector<bool> decisions;
+  };
+  for (const Row& row : {Row{"held into the wait", false, false, {true, true}},
+                         Row{"released before the wait", true, false, {true}},
+                         Row{"held from before the level", false, true, {true}}}) {
+    SCOPED_TRACE(row.name);
+    log = {};
+    Load();
+    Game::CaseData first = MakeCase(0, LevelItemType::Permitted, 1);
+    Await(first);
+    Swipe({500, 800}, {370, 830});  // accepted; the next swipe would be measured from (370, 830)
+    ASSERT_EQ(log.decisions, std::vector<bool>{true});
 
-  Input().PressPointer({500, 800});  // input is off
-  engine.Step(kFrame);
-  Game::CaseData second = MakeCase(1, LevelItemType::Permitted, 1);
-  Await(second);
-  Input().ReleasePointer({240, 830});  // 130 to the left of where the last swipe ended
-  engine.Step(kFrame);
-  EXPECT_EQ(log.decisions, std::vector<bool>{true});
-  EXPECT_EQ(ControlManager::Instance()->firstPressPos, glm::vec2(0.0f));
-
-  Swipe({500, 800}, {700, 800});  // pressed anew: counts
-  EXPECT_EQ(log.decisions, (std::vector<bool>{true, false}));
+    Input().PressPointer({500, 800});  // input is off
+    engine.Step(kFrame);
+    Input().MovePointer({400, 810});
+    engine.Step(kFrame);
+    if (row.releasedBeforeTheWait) {
+      Input().ReleasePointer({240, 830});
+      engine.Step(kFrame);
+    }
+    if (row.levelStartsWhileHeld) {
+      Hub().ContinueGame();
+      engine.Step(kFrame);
+    }
+    Game::CaseData second = MakeCase(1, LevelItemType::Permitted, 1);
+    Await(second);
+    engine.Step(kFrame);
+    Input().ReleasePointer({240, 830});  // 260 to the left of where the press went down
+    engine.Step(kFrame);
+    EXPECT_EQ(log.decisions, row.decisions);
+  }
 }
 
 TEST_F(SwipeControllerTest, SwipesAfterADecisionAreIgnoredUntilTheNextCaseWaits) {

@@ -26,7 +26,10 @@ class ItemsSheetTest : public GameWindowTest {
 };
 
 TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
-  Frame();
+  // The scanner's screen shows once the level has started.
+  for (int frame = 0; frame < 30 && XRayCamera() == nullptr; ++frame) {
+    Frame();
+  }
   const auto& storage = Game::Settings::ItemTypeStorage();
   ASSERT_EQ(storage.ItemTypes.size(), 12u);
   // The scanner's scale at 540 x 960, in pixels per scene unit at the focus.

@@ -1,12 +1,21 @@
-// Sets the page up for the game: the loading bar while the program and its assets arrive,
-// the console as its output, the service worker that keeps the build for offline play.
+// Sets the page up for the game: fetches the program, its code and its packed assets under one
+// loading bar that counts every byte, the console as its output, and the service worker that
+// keeps the build for offline play and brings a new build in between levels.
 "use strict";
 
 (function () {
   const loading = document.getElementById("loading");
   const progress = document.getElementById("progress");
   const status = document.getElementById("status");
+  // The build's files and their sizes, written in when it was built.
+  const FILES = [
+    { name: "beltscan.js", size: @SIZE_beltscan_js@ },
+    { name: "beltscan.wasm", size: @SIZE_beltscan_wasm@ },
+    { name: "beltscan.data", size: @SIZE_beltscan_data@ },
+  ];
+  const TOTAL = FILES.reduce((sum, f) => sum + f.size, 0);
   let failed = false;
+  let received = 0;
 
   function showError(text) {
     failed = true;
@@ -16,25 +25,53 @@
     status.textContent = text;
   }
 
+  function showProgress() {
+    if (!failed) {
+      progress.style.width = Math.min(100, (100 * received) / TOTAL).toFixed(1) + "%";
+    }
+  }
+
+  // The file's response with its body counted into the bar as it arrives (a compressed response
+  // counts by what it unpacks to, as the sizes above do).
+  async function fetchCounted(file) {
+    const response = await fetch(file.name);
+    if (!response.ok) {
+      throw new Error(`${file.name}: the server answered ${response.status}`);
+    }
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        received += value.length;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: { "Content-Type": response.headers.get("Content-Type") || "" } });
+  }
+
   window.Module = {
     canvas: document.getElementById("canvas"),
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
-    // Emscripten reports "Downloading data... (loaded/total)" while the packed assets arrive.
-    setStatus: (text) => {
-      if (failed) {
-        return;
-      }
-      const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
-      if (match && Number(match[2]) > 0) {
-        progress.style.width = (100 * Number(match[1]) / Number(match[2])).toFixed(1) + "%";
-        status.textContent = "Loading…";
-      } else if (text) {
-        status.textContent = text.replace(/\.\.\.$/, "…");
+    // The game's log lines name their level; the console keeps it.
+    printErr: (text) => {
+      const level = /^\[(info|warning|error)\] /.exec(text);
+      if (level && level[1] === "info") {
+        console.info(text);
+      } else if (level && level[1] === "warning") {
+        console.warn(text);
+      } else {
+        console.error(text);
       }
     },
-    onRuntimeInitialized: () => {
-      progress.style.width = "100%";
+    setStatus: (text) => {
+      if (!failed && text && !/\(\d/.test(text)) {
+        status.textContent = text.replace(/\.\.\.$/, "…");
+      }
     },
     // Called by the game once its first frame is on the canvas.
     onFirstFrame: () => {
@@ -47,22 +84,99 @@
     // Called by the game when it cannot start or go on.
     onGameError: (text) => showError(text),
     onAbort: (what) => showError("The game stopped: " + what),
+    // A new build waits in the service worker: the game shows it and takes it between levels.
+    updateReady: false,
+    takeUpdate: () => takeUpdate(),
   };
-
-  window.addEventListener("error", (event) => {
-    if (event.filename && /beltscan\.js$/.test(event.filename)) {
-      showError("The game could not be loaded: " + event.message);
-    }
-  });
 
   // Long presses and double taps must not open menus or zoom on a phone.
   document.addEventListener("contextmenu", (event) => event.preventDefault());
   document.addEventListener("dblclick", (event) => event.preventDefault(), { passive: false });
 
-  if ("serviceWorker" in navigator && (location.protocol === "https:" ||
-      location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
-    navigator.serviceWorker.register("sw.js").catch((error) => {
-      console.warn("beltscan: offline play is not available: " + error);
+  // ---- the build's files ----------------------------------------------------------------------
+
+  async function load() {
+    const [code, wasm, data] = FILES.map(fetchCounted);
+    // Compiled while it arrives; the code and the data are read whole.
+    const compiled = wasm.then((response) => WebAssembly.compileStreaming(response));
+    const [text, bytes] = await Promise.all([
+      code.then((response) => response.text()),
+      data.then((response) => response.arrayBuffer()),
+      compiled,
+    ]);
+    status.textContent = "Starting…";
+    Module.getPreloadedPackage = () => bytes;
+    Module.instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance))
+        .catch((error) => showError("The game could not be started: " + error));
+      return {};
+    };
+    const script = document.createElement("script");
+    script.textContent = text;
+    document.body.appendChild(script);
+  }
+
+  // ---- offline play and updates ---------------------------------------------------------------
+
+  let registration = null;
+
+  function takeUpdate() {
+    if (registration && registration.waiting) {
+      registration.waiting.postMessage("take");
+    }
+  }
+
+  function watchForUpdates(reg) {
+    registration = reg;
+    const announce = () => {
+      if (reg.waiting && navigator.serviceWorker.controller) {
+        Module.updateReady = true;
+      }
+    };
+    announce();
+    reg.addEventListener("updatefound", () => {
+      const worker = reg.installing;
+      if (worker) {
+        worker.addEventListener("statechange", announce);
+      }
+    });
+    // A long session still hears of a new build.
+    document.addEventListener("visibilitychange", () => {
+      if (!document.hidden) {
+        reg.update().catch(() => {});
+      }
     });
   }
+
+  function start() {
+    if ("serviceWorker" in navigator && (location.protocol === "https:" ||
+        location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
+      let reloading = false;
+      navigator.serviceWorker.addEventListener("controllerchange", () => {
+        if (!reloading && Module.updateReady) {
+          reloading = true;
+          location.reload();
+        }
+      });
+      // A build that arrived while the page was away is taken before any level starts.
+      navigator.serviceWorker.getRegistration().then((reg) => {
+        if (reg && reg.waiting && navigator.serviceWorker.controller) {
+          Module.updateReady = true;
+          reg.waiting.postMessage("take");
+        }
+      }).catch(() => {});
+      // After the first frame: on a slow link the worker's own downloads would delay it.
+      const firstFrame = Module.onFirstFrame;
+      Module.onFirstFrame = () => {
+        firstFrame();
+        navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
+          .then(watchForUpdates)
+          .catch((error) => console.warn("beltscan: offline play is not available: " + error));
+      };
+    }
+    return load();
+  }
+
+  start().catch((error) => showError("The game could not be loaded: " + error.message));
 })();

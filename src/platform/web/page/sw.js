@@ -1,6 +1,8 @@
 // Keeps the build for offline play: everything the page needs is cached when the worker
-// installs, and served from the cache first. The cache is named after the build, so a new
-// build installs beside the old one and removes it once it takes over.
+// installs, fetched past the browser's HTTP cache so that it is this build's and no older one's,
+// and served from the cache first. The cache is named after every file it keeps, so a new build
+// installs beside the old one; the page lets the game take it between levels ("take"), and the
+// old cache goes once it has.
 "use strict";
 
 const CACHE = "beltscan-@BUILD_VERSION@";
@@ -19,7 +21,16 @@ const FILES = [
 
 self.addEventListener("install", (event) => {
   event.waitUntil(
-    caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    caches.open(CACHE)
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+      // The first build a page gets takes over at once; a later one waits for the game.
+      .then(() => (self.registration.active ? undefined : self.skipWaiting())));
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take") {
+    self.skipWaiting();
+  }
 });
 
 self.addEventListener("activate", (event) => {

@@ -1,4 +1,4 @@
-#include "platform/web/pointer_router.hpp"
+#include "engine/first_finger_tracker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-// The router writes between frames; BeginFrame closes the frame the way an engine step does.
-class WebPointerRouterTest : public ::testing::Test {
+// The tracker writes between frames; BeginFrame closes the frame the way an engine step does.
+class FirstFingerTrackerTest : public ::testing::Test {
  protected:
   void NextFrame() {
     now += 1.0 / 60.0;
@@ -15,13 +15,13 @@ class WebPointerRouterTest : public ::testing::Test {
   }
 
   engine::InputState input;
-  web::PointerRouter router{input};
+  engine::FirstFingerTracker tracker;
   double now = 0.0;
 };
 
-TEST_F(WebPointerRouterTest, FirstFingerIsThePrimaryPointerAndEveryFingerATouch) {
-  router.TouchStart(0, {100, 200});
-  router.TouchStart(5, {300, 400});
+TEST_F(FirstFingerTrackerTest, FirstFingerIsThePrimaryPointerAndEveryFingerATouch) {
+  tracker.FingerDown(input, 0, {100, 200});
+  tracker.FingerDown(input, 5, {300, 400});
   NextFrame();
   EXPECT_TRUE(input.PointerDown());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(100, 200));
@@ -31,28 +31,28 @@ TEST_F(WebPointerRouterTest, FirstFingerIsThePrimaryPointerAndEveryFingerATouch)
   EXPECT_EQ(input.GetTouch(1).phase, engine::TouchPhase::Began);
 
   // The second finger moves and lifts: the pointer stays with the first.
-  router.TouchMove(5, {320, 400});
-  router.TouchEnd(5, {320, 400});
+  tracker.FingerMove(input, 5, {320, 400});
+  tracker.FingerUp(input, 5, {320, 400});
   NextFrame();
   EXPECT_TRUE(input.PointerHeld());
   EXPECT_FALSE(input.PointerUp());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(100, 200));
 
-  router.TouchMove(0, {160, 210});
+  tracker.FingerMove(input, 0, {160, 210});
   NextFrame();
   EXPECT_EQ(input.PointerPosition(), glm::vec2(160, 210));
-  router.TouchEnd(0, {170, 210});
+  tracker.FingerUp(input, 0, {170, 210});
   NextFrame();
   EXPECT_TRUE(input.PointerUp());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(170, 210));
 }
 
-TEST_F(WebPointerRouterTest, CancelledPrimaryFingerReleasesWhereItLastWas) {
-  router.TouchStart(2, {50, 60});
+TEST_F(FirstFingerTrackerTest, CancelledPrimaryFingerReleasesWhereItLastWas) {
+  tracker.FingerDown(input, 2, {50, 60});
   NextFrame();
-  router.TouchMove(2, {80, 60});
+  tracker.FingerMove(input, 2, {80, 60});
   NextFrame();
-  router.TouchCancel(2);
+  tracker.FingerCancel(input, 2);
   NextFrame();
   EXPECT_TRUE(input.PointerUp());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(80, 60));
@@ -60,28 +60,30 @@ TEST_F(WebPointerRouterTest, CancelledPrimaryFingerReleasesWhereItLastWas) {
   EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Canceled);
 }
 
-TEST_F(WebPointerRouterTest, MouseIsThePointerOnlyWhileNoFingerIs) {
-  router.TouchStart(0, {10, 10});
-  router.MouseDown({500, 500});
-  router.MouseMove({520, 500});
+TEST_F(FirstFingerTrackerTest, MouseIsThePointerOnlyWhileNoFingerIs) {
+  tracker.FingerDown(input, 0, {10, 10});
+  tracker.MouseDown(input, {500, 500});
+  tracker.MouseMove(input, {520, 500});
   NextFrame();
   EXPECT_EQ(input.PointerPosition(), glm::vec2(10, 10));
-  router.MouseUp({520, 500});
-  router.TouchEnd(0, {10, 10});
+  EXPECT_TRUE(input.TouchInput()) << "the pointer is a finger";
+  tracker.MouseUp(input, {520, 500});
+  tracker.FingerUp(input, 0, {10, 10});
   NextFrame();
   EXPECT_TRUE(input.PointerUp());
 
-  router.MouseDown({200, 300});
-  router.TouchStart(1, {40, 40});  // a finger while the button is down is a touch only
+  tracker.MouseDown(input, {200, 300});
+  tracker.FingerDown(input, 1, {40, 40});  // a finger while the button is down is a touch only
   NextFrame();
   EXPECT_TRUE(input.PointerDown());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(200, 300));
-  router.MouseMove({260, 300});
-  router.MouseUp({260, 300});
+  EXPECT_FALSE(input.TouchInput()) << "the pointer is the mouse again";
+  tracker.MouseMove(input, {260, 300});
+  tracker.MouseUp(input, {260, 300});
   NextFrame();
   EXPECT_TRUE(input.PointerUp());
   EXPECT_EQ(input.PointerPosition(), glm::vec2(260, 300));
-  router.MouseUp({260, 300});  // a second release (outside the page) changes nothing
+  tracker.MouseUp(input, {260, 300});  // a second release (outside the page) changes nothing
   NextFrame();
   EXPECT_FALSE(input.PointerUp());
   EXPECT_FALSE(input.PointerHeld());
