@@ -13,7 +13,10 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/stored_settings.hpp"
 #include "game/core/extensions.hpp"
+#include "game/extras/extra_keys.hpp"
+#include "game/extras/swipe_hand_hint.hpp"
 #include "game/services/ads/ad_reward_controller.hpp"
 #include "game/services/localization/local_text.hpp"
 #include "game/ui/hint_panel.hpp"
@@ -62,6 +65,10 @@ class ScreensLayoutTest : public ::testing::TestWithParam<Param> {
     options.systemLanguage = std::get<0>(GetParam());
     engine = std::make_unique<engine::Engine>(std::move(options));
     engine->GetInput().SetScreenSize(Size().x, Size().y);
+    // The longest the start menu's records line gets: expert records, a debt of four digits.
+    engine::Prefs::SetInt(Game::ExtraKeys::kExpertMode, 1);
+    engine::Prefs::SetInt(Game::ExtraKeys::kExpertBestLevelMoney, -9999);
+    engine::Prefs::SetInt(Game::ExtraKeys::kExpertLongestRun, 999);
     content::RegisterGameScene(
         *engine, content::LoadGameContent(*engine, kAssets), [this](engine::Engine& e) {
           e.CreateGameObject("Tools").AddComponent<app::AdVideoOverlay>(*ads);
@@ -87,6 +94,17 @@ class ScreensLayoutTest : public ::testing::TestWithParam<Param> {
       }
       engine->Step(step);
     }
+  }
+
+  // Frames until the first-swipe hand shows; false if it never does.
+  bool RunUntilHand() {
+    for (int i = 0; i < 60 * 20; ++i) {
+      if (Game::SwipeHandHint::Instance()->IsShowing()) {
+        return true;
+      }
+      Frames(1);
+    }
+    return false;
   }
 
   // A press and a release where the screen shows the button, each in a frame of its own.
@@ -196,6 +214,9 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
   Frames(60);
   ExpectScreenFits("level");
   ExpectBoardPicturesLargeEnough();
+  // The first case: the hand and its caption over the scanner.
+  ASSERT_TRUE(RunUntilHand());
+  ExpectScreenFits("first case");
 
   engine->GetPause().Pause();
   Frames(2);

@@ -82,7 +82,7 @@ void BuildResultsStats(engine::Engine& e, engine::GameObject& box) {
   auto& record =
       Element(e, "Record", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 80.0f}, {0.0f, 295.0f});
   auto& best =
-      Element(e, "Best", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 60.0f}, {0.0f, 220.0f});
+      Element(e, "Best", stats, {0.5f, 0.5f}, {0.5f, 0.5f}, {860.0f, 70.0f}, {0.0f, 220.0f});
   auto* view = stats.AddComponent<Game::ResultsStatsView>();
   view->accuracyText = &Text(e, accuracy, 52.0f, kText);
   view->runText = &Text(e, run, 52.0f, kText);

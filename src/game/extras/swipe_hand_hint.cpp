@@ -49,8 +49,8 @@ void SwipeHandHint::OnAwaitPlayerDecision(CaseData& boxData) {
     label->SetText(UiText(_left ? "hand_accept" : "hand_deny"));
   }
   if (uikit::Label* label = chevrons.Get()) {
-    // The guillemets are in every font the game may use; arrows are not.
-    label->SetText(_left ? "\xC2\xAB \xC2\xAB \xC2\xAB" : "\xC2\xBB \xC2\xBB \xC2\xBB");
+    // From the tables, so that the font of every build has their glyphs.
+    label->SetText(UiText(_left ? "hand_accept_marks" : "hand_deny_marks"));
     label->GetTransform().SetLocalPosition(glm::vec3(
         (_left ? -1.0f : 1.0f) * kStroke * 0.5f, label->GetTransform().LocalPosition().y, 0.0f));
   }
