@@ -102,7 +102,15 @@ bool ReloadAfterLevel(engine::Engine& engine) {
     if (const auto point = app::ResultsControl()) {
       engine.GetInput().PressPointer(*point);
       engine.GetInput().ReleasePointer(*point);
-      for (int k = 0; k < 3; ++k) {  // the tap; the old scene's end; the new scene wakes
+      // The tap asks for the next scene, which loads in the background; game time stands
+      // still until it is there.
+      for (int k = 0; k < 60 && !engine.IsSceneLoadPending(); ++k) {
+        engine.Step(kFrame);
+      }
+      for (int k = 0; k < 600 && engine.IsSceneLoadPending(); ++k) {
+        engine.Step(kFrame);
+      }
+      for (int k = 0; k < 2; ++k) {  // the old scene's end; the new scene wakes
         engine.Step(kFrame);
       }
       return true;

@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "alloc_counter.hpp"
+#include "bare_quad.hpp"
 #include "frame_loops.hpp"
+#include "platform/sdl/sdl_window.hpp"
 
 namespace {
 
@@ -42,6 +47,40 @@ void BM_WindowFrame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_WindowFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(240)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick beside it, in the same kind of window: a clear and one full-screen textured
+// quad a frame, what a bare SDL2 + OpenGL program draws.
+void BM_BareQuadFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  sdl::WindowOptions windowOptions;
+  windowOptions.width = static_cast<int>(state.range(0));
+  windowOptions.height = static_cast<int>(state.range(1));
+  windowOptions.visible = false;
+  std::string error;
+  auto window = sdl::SdlWindow::Create(windowOptions, error);
+  if (!window) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  window->SetSwapInterval(0);
+  const glm::ivec2 size = window->DrawableSize();
+  BareQuad quad;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    quad.Draw(size.x, size.y, true);
+    window->Present();
+    glFinish();
+    ++frames;
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareQuadFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Iterations(240)

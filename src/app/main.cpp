@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/balance/balance_command.hpp"
+#include "app/lib/asset_check.hpp"
 #include "app/lib/data_folder.hpp"
 #include "app/lib/headless_run.hpp"
 #include "app/lib/input_script.hpp"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     return app::balance::RunBalance(balance, std::cout, std::cerr);
+  }
+  if (!args.empty() && args.front() == "check") {
+    return app::RunAssetCheck({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
   app::Options options;
   try {

@@ -168,6 +168,19 @@ JsonPlace LocateJsonPath(std::string_view text, const std::string& path) {
   return place;
 }
 
+JsonPlace LocateJsonPath(std::string_view text, const std::string& path, int occurrence) {
+  JsonPlace place;
+  int seen = 0;
+  Walk(text, [&](const std::string& at, size_t offset, std::string_view) {
+    if (at == path && ++seen == occurrence) {
+      place = PlaceOf(text, offset);
+      return true;
+    }
+    return false;
+  });
+  return place;
+}
+
 JsonPlace FindOverflowingNumber(std::string_view text, std::string& path) {
   JsonPlace place;
   Walk(text, [&](const std::string& at, size_t offset, std::string_view number) {

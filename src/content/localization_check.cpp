@@ -1,32 +1,116 @@
 #include "content/localization_check.hpp"
 
-#include "content/content_error.hpp"
+#include <algorithm>
+
 #include "engine/file_text.hpp"
+#include "engine/quoted_text.hpp"
 #include "engine/resources.hpp"
+#include "game/services/localization/code_text_keys.hpp"
+#include "game/services/localization/csv_reader.hpp"
 #include "game/services/localization/local_text.hpp"
 #include "game/services/localization/localization_table_check.hpp"
 
 namespace content {
+namespace {
 
-void CheckDefaultLocalization(const std::filesystem::path& resourcesFolder) {
+namespace fs = std::filesystem;
+
+struct Table {
+  fs::path file;
+  std::vector<std::string> keys;
+};
+
+// Reads one table as the game does and reports its lines; nothing when it cannot be read.
+std::optional<Table> ReadTable(const fs::path& file, bool english, TablesReport& report) {
+  engine::FileText read = engine::ReadFileText(file);
+  if (!read.ok) {
+    (english ? report.errors : report.warnings)
+        .push_back(file.string() + ": " + read.error +
+                   (english ? "" : "; English is used instead when it is chosen"));
+    return std::nullopt;
+  }
+  bool bounded = true;
+  for (const LocalizationTableProblem& problem : CheckLocalizationTable(read.text)) {
+    const std::string place = file.string() + ":" + std::to_string(problem.line) + ": ";
+    if (problem.beyondBound) {
+      report.errors.push_back(place + problem.what);
+      bounded = false;
+    } else {
+      report.warnings.push_back(place + problem.what + "; the line is read as it stands");
+    }
+  }
+  if (!bounded) {
+    return std::nullopt;
+  }
+  const LocalText::ParsedTable parsed = LocalText::ParseTable(CSVReader::SplitCsvGrid(read.text));
+  for (const auto& [line, key] : parsed.repeated) {
+    report.repeated.push_back(file.string() + ":" + std::to_string(line) + ": Key " + key +
+                              " already exist");
+  }
+  Table table{file, {}};
+  for (const auto& [key, text] : parsed.library.Entries()) {
+    table.keys.push_back(key);
+  }
+  return table;
+}
+
+bool Has(const std::vector<std::string>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+TablesReport CheckLocalizationTables(const fs::path& resourcesFolder) {
+  TablesReport report;
   const engine::ResourceStore store(resourcesFolder);
   const std::string path = LocalText::LocalizationPath + LocalText::DefaultLocalizationName;
-  const std::optional<std::filesystem::path> file = store.FindFile(path);
-  if (!file) {
-    throw ContentError((resourcesFolder / path).string() +
-                       ".csv: the English localization table is missing");
+  const std::optional<fs::path> englishFile = store.FindFile(path);
+  if (!englishFile) {
+    report.errors.push_back((resourcesFolder / path).string() +
+                            ".csv: the English localization table is missing");
+    return report;
   }
-  // The file that was found may still be no table at all (a FIFO, a folder, a device, too
-  // large, out of reach): that stops the start as a broken table does.
-  const engine::FileText read = engine::ReadFileText(*file);
-  if (!read.ok) {
-    throw ContentError(file->string() + ": " + read.error);
+  const std::optional<Table> english = ReadTable(*englishFile, true, report);
+  if (!english) {
+    return report;
   }
-  const std::vector<LocalizationTableProblem> problems = CheckLocalizationTable(read.text);
-  if (!problems.empty()) {
-    throw ContentError(file->string() + ":" + std::to_string(problems.front().line) + ": " +
-                       problems.front().what);
+  std::vector<Table> tables{*english};
+  std::vector<fs::path> others;
+  std::error_code ec;
+  for (fs::directory_iterator it(englishFile->parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().extension() == ".csv" && it->path() != *englishFile) {
+      others.push_back(it->path());
+    }
   }
+  std::sort(others.begin(), others.end());
+  for (const fs::path& file : others) {
+    if (std::optional<Table> table = ReadTable(file, false, report)) {
+      tables.push_back(std::move(*table));
+    }
+  }
+  // Every key of the English table and every key the code looks up itself.
+  std::vector<std::string> wanted = english->keys;
+  for (std::string_view key : kCodeTextKeys) {
+    if (!Has(wanted, key)) {
+      wanted.emplace_back(key);
+    }
+  }
+  for (const Table& table : tables) {
+    std::string lacking;
+    size_t count = 0;
+    for (const std::string& key : wanted) {
+      if (!Has(table.keys, key)) {
+        lacking += (count++ == 0 ? "" : ", ") + engine::Quoted(key);
+      }
+    }
+    if (count > 0) {
+      report.warnings.push_back(table.file.string() + ": lacks " + std::to_string(count) +
+                                (count == 1 ? " key: " : " keys: ") + lacking +
+                                " (shown as \"[ERROR KEY ...]\")");
+    }
+  }
+  return report;
 }
 
 }  // namespace content

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace content {
 
-// The English table is what every other language falls back to: it must exist and be whole.
-// Throws ContentError naming the file and the line otherwise. (A broken table of another
-// language is reported when it is chosen, and English is used instead.)
-void CheckDefaultLocalization(const std::filesystem::path& resourcesFolder);
+// What the localization tables hold that a designer would want to know. The game reads every
+// table line as it stands, so only a missing or unreadable English table, which every other
+// language falls back to, and a line past what any table may hold, are errors.
+struct TablesReport {
+  std::vector<std::string> errors;
+  // Doubtful lines (a quote never closed, text after a closing quote, bytes that are not UTF-8),
+  // each with file and line; keys a table lacks, with its file.
+  std::vector<std::string> warnings;
+  // "FILE:LINE: Key K already exist" for each cell ignored for its repeated key. The game logs
+  // these itself for the table it uses.
+  std::vector<std::string> repeated;
+};
+
+TablesReport CheckLocalizationTables(const std::filesystem::path& resourcesFolder);
 
 }  // namespace content

@@ -86,7 +86,6 @@ class Engine {
     return *static_cast<T*>(_layerStates.back().object.get());
   }
   SystemLanguage GetSystemLanguage() const { return _systemLanguage; }
-  void SetSystemLanguage(SystemLanguage language) { _systemLanguage = language; }
   // Where audio sources play; none (the default) plays nothing. Owned by the backend, which
   // removes it before it goes.
   AudioOutput* GetAudioOutput() const { return _audioOutput; }
@@ -99,7 +98,6 @@ class Engine {
   // finds what was read in LoadedContent(). Where reading fails, the error is logged and the
   // builder finds no content.
   void RegisterScene(const std::string& name, SceneBuilder builder, SceneContentReader reader);
-  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
   // Takes effect at the start of the next frame; the content is read then, on this thread.
   // Overtakes a load in the background that has not replaced the scene yet: that one counts as
   // done once this one is.

@@ -48,8 +48,16 @@ FileText ReadFileText(const std::filesystem::path& file, size_t limit) {
   // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    result.missing = errno == ENOENT;
-    result.error = std::string("cannot read: ") + std::strerror(errno);
+    const int error = errno;
+    struct stat link {};
+    if (error == ELOOP) {
+      result.error = "cannot read: a link loop (links that lead to each other)";
+    } else if (error == ENOENT && ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      result.error = "cannot read: a link to a file that does not exist";
+    } else {
+      result.missing = error == ENOENT;
+      result.error = std::string("cannot read: ") + std::strerror(error);
+    }
     return result;
   }
   struct stat info {};

@@ -16,7 +16,8 @@ struct FileText {
   // The file does not exist (a fresh install, a wrong path); error says so too.
   bool missing = false;
   std::string text;
-  // "cannot read: Permission denied", "not a regular file (a FIFO)", "larger than 4 MB", ...
+  // "cannot read: Permission denied", "not a regular file (a FIFO)", "larger than 4 MB",
+  // "cannot read: a link loop (...)", ... A link to nothing is not missing: the link is there.
   std::string error;
 };
 

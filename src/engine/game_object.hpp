@@ -97,16 +97,6 @@ class GameObject : public Object {
     return nullptr;
   }
 
-  template <class T>
-  T* GetComponentInParent() const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
-      if (T* found = t->GetGameObject().GetComponent<T>()) {
-        return found;
-      }
-    }
-    return nullptr;
-  }
-
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
  private:

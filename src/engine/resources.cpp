@@ -32,8 +32,10 @@ std::optional<std::filesystem::path> ResourceStore::FindFile(const std::string& 
   }
   for (const char* extension : kExtensions) {
     const std::filesystem::path candidate = _root / (path + extension);
+    // The name itself, not where it leads: a link loop or a link to nothing is a file that is
+    // there and cannot be read, not a missing one.
     std::error_code ec;
-    if (std::filesystem::exists(candidate, ec)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
       return candidate;
     }
   }

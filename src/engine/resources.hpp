@@ -12,7 +12,6 @@ class ResourceStore {
  public:
   explicit ResourceStore(std::filesystem::path root = {}) : _root(std::move(root)) {}
   const std::filesystem::path& Root() const { return _root; }
-  void SetRoot(std::filesystem::path root) { _root = std::move(root); }
   std::optional<std::string> LoadText(const std::string& path) const;
   // The file LoadText reads for path, for messages about its content.
   std::optional<std::filesystem::path> FindFile(const std::string& path) const;

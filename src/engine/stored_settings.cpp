@@ -75,7 +75,7 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path folder, StoredKinds k
   Load();
 }
 
-std::optional<std::filesystem::path> FileSettingsStore::DefaultFolder() {
+std::optional<std::filesystem::path> FileSettingsStore::DefaultFolder(std::string_view app) {
   const auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
     const char* value = std::getenv(name);
     if (value == nullptr || *value != '/') {
@@ -84,10 +84,10 @@ std::optional<std::filesystem::path> FileSettingsStore::DefaultFolder() {
     return std::filesystem::path(value);
   };
   if (const auto xdg = absolute("XDG_DATA_HOME")) {
-    return *xdg / "beltscan";
+    return *xdg / app;
   }
   if (const auto home = absolute("HOME")) {
-    return *home / ".local" / "share" / "beltscan";
+    return *home / ".local" / "share" / app;
   }
   return std::nullopt;
 }
@@ -274,9 +274,6 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 }
 bool Prefs::HasKey(const std::string& key) {
   return Engine::Current().Store().HasKey(key);
-}
-void Prefs::DeleteKey(const std::string& key) {
-  Engine::Current().Store().DeleteKey(key);
 }
 bool Prefs::Save() {
   return Engine::Current().Store().Save();

@@ -47,8 +47,6 @@ class SettingsStore {
   void SetInt(const std::string& key, int32_t value);
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
-  void DeleteKey(const std::string& key) { _values.erase(key); }
-  void DeleteAll() { _values.clear(); }
   const std::map<std::string, StoredValue>& Values() const { return _values; }
 
   // Writes the values to the device; false (with a logged reason) when that failed.
@@ -111,9 +109,10 @@ class FileSettingsStore : public SettingsStore {
   bool Flush() override;
   const std::filesystem::path& FilePath() const { return _file; }
 
-  // $XDG_DATA_HOME/beltscan, else $HOME/.local/share/beltscan; a relative value counts as
-  // unset, as the XDG base-directory rule says. Nothing when neither is usable.
-  static std::optional<std::filesystem::path> DefaultFolder();
+  // $XDG_DATA_HOME/APP, else $HOME/.local/share/APP, app naming the program's folder; a
+  // relative value counts as unset, as the XDG base-directory rule says. Nothing when neither
+  // is usable.
+  static std::optional<std::filesystem::path> DefaultFolder(std::string_view app);
 
  private:
   void Load();
@@ -132,7 +131,6 @@ class Prefs {
   static void SetInt(const std::string& key, int32_t value);
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
-  static void DeleteKey(const std::string& key);
   static bool Save();
 };
 

@@ -12,26 +12,11 @@ TimeState& State() {
 float Time::DeltaTime() {
   return State().deltaTime;
 }
-float Time::UnscaledDeltaTime() {
-  return State().unscaledDeltaTime;
-}
-float Time::TimeScale() {
-  return State().timeScale;
-}
 void Time::SetTimeScale(float scale) {
   State().timeScale = scale < 0.0f ? 0.0f : scale;
 }
 double Time::Now() {
   return State().time;
-}
-double Time::UnscaledNow() {
-  return State().unscaledTime;
-}
-double Time::RealtimeSinceStartup() {
-  return State().realtimeSinceStartup;
-}
-float Time::FixedDeltaTime() {
-  return State().fixedDeltaTime;
 }
 int64_t Time::FrameCount() {
   return State().frameCount;

@@ -22,13 +22,8 @@ struct TimeState {
 class Time {
  public:
   static float DeltaTime();
-  static float UnscaledDeltaTime();
-  static float TimeScale();
   static void SetTimeScale(float scale);
   static double Now();
-  static double UnscaledNow();
-  static double RealtimeSinceStartup();
-  static float FixedDeltaTime();
   static int64_t FrameCount();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

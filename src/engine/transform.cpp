@@ -222,14 +222,6 @@ Transform* Transform::Root() {
   return t;
 }
 
-int Transform::GetSiblingIndex() const {
-  if (_parent == nullptr) {
-    return 0;
-  }
-  const auto& siblings = _parent->_children;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
   if (_parent == nullptr) {
     return;

@@ -58,9 +58,6 @@ class Transform {
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
-  glm::vec3 InverseTransformDirection(const glm::vec3& world) const {
-    return glm::inverse(Rotation()) * world;
-  }
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
   void Rotate(const glm::vec3& eulerDegrees);  // in local space
 
@@ -75,7 +72,6 @@ class Transform {
   // Direct child by name, or nullptr.
   Transform* Find(std::string_view name) const;
   Transform* Root();
-  int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   bool IsChildOf(const Transform& other) const;
 

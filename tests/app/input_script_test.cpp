@@ -45,6 +45,12 @@ TEST(InputScriptTest, BadLinesNameTheFileAndTheLine) {
       {"3 jump\n", "s.txt:1: unknown event \"jump\""},
       {"3\n", "s.txt:1: expected an event"},
       {"3 start now\n", "s.txt:1: expected nothing after"},
+      // What a terminal would act on or not show is escaped.
+      {"\xEF\xBB\xBF"
+       "2 start\n",
+       "s.txt:1: expected a frame number (1 or more) first, not "
+       "\"\\ufeff2\""},
+      {"4\x1b[2J start\n", "not \"4\\u001b[2J\""},
   };
   for (const auto& [text, expected] : cases) {
     try {

@@ -73,12 +73,13 @@ int Reap(const Child& child, std::string& out) {
 class KillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Short levels, so that many level ends (and their writes) fall among the kills.
+    // Short levels, so that many level ends (and their writes) fall among the kills; long enough
+    // that the first case reaches the scanner (6 s at the first level's speed).
     fs::copy(BELTSCAN_ASSETS, dir / "assets", fs::copy_options::recursive);
     const fs::path levels = dir / "assets" / "config" / "levels.json";
     nlohmann::json config = nlohmann::json::parse(engine::ReadFileText(levels).text);
     for (auto& level : config["Levels"]) {
-      level["Time"] = {{"Min", 6}, {"Max", 8}};
+      level["Time"] = {{"Min", 8}, {"Max", 10}};
     }
     std::ofstream(levels) << config.dump(2);
   }

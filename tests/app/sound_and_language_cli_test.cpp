@@ -130,23 +130,33 @@ TEST_F(SoundAndLanguageCliTest, AnUnknownLanguageNameIsABadOption) {
   EXPECT_NE(run.text.find("German"), std::string::npos);
 }
 
-TEST_F(SoundAndLanguageCliTest, ABrokenTableIsReportedAndTheGameStartsInEnglish) {
+// A doubtful line is said once with its file and line, and the language is kept: the table is
+// read as it stands. So is a key given twice, and the keys the table lacks.
+TEST_F(SoundAndLanguageCliTest, ADoubtfulTableLineIsAWarningAndTheLanguageIsKept) {
   const fs::path assets = folder / "assets";
   fs::copy(BELTSCAN_ASSETS, assets, fs::copy_options::recursive);
   const fs::path german = assets / "Resources" / "Localization" / "German.csv";
-  std::ofstream(german, std::ios::app) << "broken;\"never closed\n";
+  std::string table = Read(german);
+  table.erase(table.find("pause_hint;"),
+              table.find('\n', table.find("pause_hint;")) - table.find("pause_hint;") + 1);
+  std::ofstream(german, std::ios::trunc) << table << "broken;\"never closed\nsettings_off;AUS\n";
   const GameRun run =
       RunGame("", "--headless --frames 3 --lang German --assets " + assets.string() +
                       " --data-dir " + (folder / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.text;
-  const std::string table = Read(german);
   const int lines = static_cast<int>(std::count(table.begin(), table.end(), '\n'));
-  EXPECT_NE(
-      run.text.find(german.string() + ":" + std::to_string(lines) + ": field 2 opens a quote"),
-      std::string::npos)
+  const std::string place = german.string() + ":" + std::to_string(lines + 1);
+  EXPECT_NE(run.text.find(place + ": field 2 opens a quote that is never closed; the line is read"),
+            std::string::npos)
       << run.text;
-  EXPECT_NE(run.text.find("the table is broken and is not used"), std::string::npos);
-  EXPECT_NE(run.text.find("texts: English"), std::string::npos) << run.text;
+  const std::string repeated =
+      german.string() + ":" + std::to_string(lines + 2) + ": Key settings_off already exist";
+  const size_t at = run.text.find(repeated);
+  EXPECT_NE(at, std::string::npos) << run.text;
+  EXPECT_EQ(run.text.find("already exist", at + repeated.size()), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find(german.string() + ": lacks 1 key: \"pause_hint\""), std::string::npos)
+      << run.text;
+  EXPECT_NE(run.text.find("texts: German"), std::string::npos) << run.text;
 }
 
 }  // namespace

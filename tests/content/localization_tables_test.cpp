@@ -136,21 +136,84 @@ TEST(LocalizationTablesTest, EveryTableHasTheKeysOfTheEnglishOneAndNoOthers) {
   }
 }
 
-TEST(LocalizationTablesTest, ABrokenEnglishTableStopsTheStartNamingFileAndLine) {
-  const fs::path root = fs::temp_directory_path() / ("beltscan-tables-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root / "Localization");
-  std::ofstream(root / "Localization" / "English.csv") << "key;text\nok;Fine\nbad;\"open\n";
-  try {
-    content::CheckDefaultLocalization(root);
-    ADD_FAILURE() << "no error";
-  } catch (const content::ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("English.csv:3: field 2 opens a quote"), std::string::npos)
-        << e.what();
+// A folder of tables: a whole English one and a German one of the same keys, plus the line of
+// the case.
+class TableLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("beltscan-table-lines-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Localization");
+    for (std::string_view key : kCodeTextKeys) {
+      whole += std::string(key) + ";" + std::string(key) + "\n";
+    }
+    std::ofstream(root / "Localization" / "English.csv") << whole;
   }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+  std::string whole = "key;text\nstart_button;START\n";
+};
+
+struct TableLine {
+  const char* line;     // added at the end of the German table
+  const char* warning;  // what the check says first of it, after "German.csv:LINE"; "" for nothing
+  size_t said;          // how many things it says
+  const char* key;      // a key the table still holds, with its text
+  const char* text;
+};
+
+TEST_F(TableLinesTest, EachDoubtfulLineIsAWarningWithFileAndLineAndTheTableIsKept) {
+  const TableLine cases[] = {
+      {"ok;\"a; b\"", "", 0, "ok", "a; b"},
+      {"title;\"\"\"Pause\"\"\"", "", 0, "title", "\"Pause\""},
+      {"bad;\"open", ": field 2 opens a quote that is never closed; the line is read as it stands",
+       1, "bad", "\"open"},
+      // The text after the quote is a second text of the key, which the reader ignores.
+      {"greet;\"Hallo\" jetzt", ": field 2 has text after its closing quote", 2, "greet", "Hallo"},
+      {"bytes;ab\xff\xfe", ": byte 9 is not UTF-8 text; the line is read as it stands", 1, "bytes",
+       "ab\xff\xfe"},
+      {"settings_on;AN again", ": Key settings_on already exist", 1, "settings_on", "settings_on"},
+      {"", ": lacks 1 key: \"start_button\" (shown as \"[ERROR KEY ...]\")", 1, "settings_off",
+       "settings_off"},
+  };
+  for (const TableLine& c : cases) {
+    std::string german = whole;
+    if (std::string(c.line).empty()) {
+      german.erase(german.find("start_button;START\n"), 19);
+      german += "\n";
+    }
+    const std::string line = std::to_string(std::count(german.begin(), german.end(), '\n') + 1);
+    german += std::string(c.line) + "\n";
+    const fs::path file = root / "Localization" / "German.csv";
+    std::ofstream(file, std::ios::trunc) << german;
+    const content::TablesReport report = content::CheckLocalizationTables(root);
+    EXPECT_TRUE(report.errors.empty()) << c.line;
+    std::vector<std::string> said = report.warnings;
+    said.insert(said.end(), report.repeated.begin(), report.repeated.end());
+    ASSERT_EQ(said.size(), c.said) << c.line << ": " << (said.empty() ? "" : said.front());
+    if (c.said > 0) {
+      // The keys a table lacks are the table's, not a line's.
+      const std::string place = file.string() + (std::string(c.line).empty() ? "" : ":" + line);
+      EXPECT_EQ(said.front().find(place + c.warning), 0u) << c.line << ": " << said.front();
+    }
+    const LocalText::ParsedTable table = LocalText::ParseTable(CSVReader::SplitCsvGrid(german));
+    const std::string* text = table.library.Find(c.key);
+    ASSERT_NE(text, nullptr) << c.line;
+    EXPECT_EQ(*text, c.text) << c.line;
+  }
+}
+
+TEST_F(TableLinesTest, WithoutAReadableEnglishTableTheStartStops) {
   fs::remove(root / "Localization" / "English.csv");
-  EXPECT_THROW(content::CheckDefaultLocalization(root), content::ContentError);
-  fs::remove_all(root);
+  content::TablesReport report = content::CheckLocalizationTables(root);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find("English.csv: the English localization table is missing"),
+            std::string::npos);
+  fs::create_symlink("English.csv", root / "Localization" / "English.csv");
+  report = content::CheckLocalizationTables(root);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find("English.csv: cannot read: a link loop"), std::string::npos)
+      << report.errors[0];
 }
 
 // A line may hold 1,000 characters (counted as characters, not bytes); one more is refused.
@@ -163,16 +226,13 @@ TEST(LocalizationTablesTest, ALineLongerThanAnyTextOnScreenIsRefused) {
     longest += "\xC3\xA9";  // é, two bytes
   }
   std::ofstream(root / "Localization" / "English.csv") << "key;text\n" << longest << "\nok;Fine\n";
-  EXPECT_NO_THROW(content::CheckDefaultLocalization(root));
+  EXPECT_TRUE(content::CheckLocalizationTables(root).errors.empty());
   std::ofstream(root / "Localization" / "English.csv") << "key;text\nok;Fine\n" << longest << "!\n";
-  try {
-    content::CheckDefaultLocalization(root);
-    ADD_FAILURE() << "no error";
-  } catch (const content::ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("English.csv:3: the line holds more than 1000 characters"),
-              std::string::npos)
-        << e.what();
-  }
+  const content::TablesReport report = content::CheckLocalizationTables(root);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find("English.csv:3: the line holds more than 1000 characters"),
+            std::string::npos)
+      << report.errors[0];
   fs::remove_all(root);
 }
 

@@ -92,6 +92,9 @@ class LinuxNetworkFolderTest : public ::testing::Test {
   plugins::NetworkReachability Reach() {
     return plugins::LinuxNetworkState(root).InternetReachability();
   }
+  void LanRoute() {
+    Write("proc/net/route", std::string(kHeader) + V4("eth0", "00000000", "0003", "00000000"));
+  }
   fs::path root;
 };
 
@@ -136,3 +139,15 @@ TEST_F(LinuxNetworkFolderTest, MissingTablesMeanNotReachable) {
 }
 
 }  // namespace
+
+TEST_F(LinuxNetworkFolderTest, AnAnswerIsKeptForItsHoldAndReadAnewAfterIt) {
+  using R = plugins::NetworkReachability;
+  plugins::LinuxNetworkState held(root, std::chrono::hours(1));
+  plugins::LinuxNetworkState fresh(root, std::chrono::steady_clock::duration::zero());
+  EXPECT_EQ(held.InternetReachability(), R::NotReachable);
+  EXPECT_EQ(fresh.InternetReachability(), R::NotReachable);
+  LanRoute();
+  Interface("eth0", "up", "0x1003");
+  EXPECT_EQ(held.InternetReachability(), R::NotReachable) << "the tables were read within the hold";
+  EXPECT_EQ(fresh.InternetReachability(), R::ReachableViaLocalAreaNetwork);
+}

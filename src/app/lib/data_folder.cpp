@@ -17,7 +17,7 @@ std::filesystem::path ChooseDataFolder(const std::filesystem::path& given) {
   if (!given.empty()) {
     return given;
   }
-  if (auto folder = engine::FileSettingsStore::DefaultFolder()) {
+  if (auto folder = engine::FileSettingsStore::DefaultFolder(kAppFolderName)) {
     return *folder;
   }
   throw DataFolderError(

@@ -9,6 +9,9 @@ namespace app {
 // A second game on a data folder that one already uses.
 inline constexpr int kDataFolderInUseExitCode = 4;
 
+// The program's folder under the desktop's data folder ($XDG_DATA_HOME/beltscan).
+inline constexpr const char* kAppFolderName = "beltscan";
+
 // The data folder cannot be had: none is known, or another game holds it. The message names the
 // folder and what to do; the exit code is the run's.
 class DataFolderError : public std::runtime_error {

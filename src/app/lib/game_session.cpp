@@ -1,6 +1,10 @@
 #include "app/lib/game_session.hpp"
 
+#include <mutex>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/asset_paths.hpp"
@@ -8,9 +12,27 @@
 #include "app/lib/ui_controls.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
+#include "engine/log.hpp"
 #include "game/levels/save_manager.hpp"
 
 namespace app {
+
+namespace {
+
+// What the assets hold that the game plays with, said once a process: a balancing report plays
+// the same assets in thousands of sessions.
+void WarnOnce(const std::vector<std::string>& warnings) {
+  static std::mutex mutex;
+  static std::set<std::string> said;
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const std::string& warning : warnings) {
+    if (said.insert(warning).second) {
+      engine::Log::Warning(warning);
+    }
+  }
+}
+
+}  // namespace
 
 GameSession::GameSession(const Options& options, std::ostream& out,
                          std::unique_ptr<engine::SettingsStore> store,
@@ -41,6 +63,7 @@ GameSession::GameSession(const Options& options, std::ostream& out,
   _engine = std::make_unique<engine::Engine>(std::move(engineOptions));
   _engine->GetInput().SetScreenSize(options.screenWidth, options.screenHeight);
   content::GameContent gameContent = content::LoadGameContent(*_engine, paths.Root());
+  WarnOnce(gameContent.warnings);
 
   std::ostream* stream = options.quiet ? nullptr : &out;
   content::RegisterGameScene(

@@ -6,6 +6,7 @@
 
 #include "engine/file_text.hpp"
 #include "engine/number_text.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace app {
 
@@ -42,7 +43,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     const char* end = w[0].data() + w[0].size();
     auto [ptr, ec] = std::from_chars(w[0].data(), end, e.frame);
     if (ec != std::errc() || ptr != end || e.frame < 1) {
-      fail("expected a frame number (1 or more) first, not \"" + w[0] + "\"");
+      fail("expected a frame number (1 or more) first, not " + engine::Quoted(w[0]));
     }
     if (w.size() < 2) {
       fail("expected an event after the frame number");
@@ -70,7 +71,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
       } else if (w[2] == "down") {
         e.key = engine::KeyCode::DownArrow;
       } else {
-        fail("expected left, right, up or down after \"key\", not \"" + w[2] + "\"");
+        fail("expected left, right, up or down after \"key\", not " + engine::Quoted(w[2]));
       }
     } else if (verb == "start") {
       if (w.size() != 2) {
@@ -78,7 +79,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
       }
       e.kind = ScriptEvent::Kind::Start;
     } else {
-      fail("unknown event \"" + verb + "\" (press, move, release, key or start)");
+      fail("unknown event " + engine::Quoted(verb) + " (press, move, release, key or start)");
     }
     script._events.push_back(e);
   }

@@ -1,17 +1,19 @@
 #include "app/lib/option_table.hpp"
 
 #include <algorithm>
+#include "engine/quoted_text.hpp"
 
 namespace app {
 
 void GivenOption::Bad(const std::string& expected) const {
-  throw OptionError(std::string(name) + ": expected " + expected + ", not \"" + Text() + "\"");
+  throw OptionError(std::string(name) + ": expected " + expected + ", not " +
+                    engine::Quoted(Text()));
 }
 
 namespace option_detail {
 
 void Unknown(const std::string& arg) {
-  throw OptionError("unknown option \"" + arg + "\"");
+  throw OptionError("unknown option " + engine::Quoted(arg));
 }
 
 void Twice(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include "engine/quoted_text.hpp"
 
 namespace app {
 namespace {
@@ -46,7 +47,7 @@ std::string NotEmptyFile(const Given& g) {
 std::string Folder(const Given& g) {
   std::error_code ec;
   if (!std::filesystem::is_directory(g.Text(), ec)) {
-    throw OptionError(std::string(g.name) + ": \"" + g.Text() + "\" is not a folder");
+    throw OptionError(std::string(g.name) + ": " + engine::Quoted(g.Text()) + " is not a folder");
   }
   return g.Text();
 }
@@ -163,7 +164,10 @@ std::string HelpText() {
          "\n"
          "Without --headless the game opens a window (it needs a display). Both print one\n"
          "JSON line per game event to standard output;\n"
-         "diagnostics go to standard error.\n";
+         "diagnostics go to standard error.\n"
+         "\n"
+         "  beltscan balance ...           play the levels many times and write a report\n"
+         "  beltscan check [--assets DIR]  check every asset file without playing\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {

@@ -28,6 +28,8 @@ std::string StatsLine(const sdl::WindowStats& stats) {
       .Add("seconds", Tenths(stats.seconds))
       .Add("meanMs", Tenths(stats.meanMs))
       .Add("worstMs", Tenths(stats.worstMs))
+      .Add("sceneScaleMin", stats.sceneScaleMin)
+      .Add("sceneScaleMax", stats.sceneScaleMax)
       .Text();
 }
 }  // namespace
@@ -78,7 +80,7 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
         code = 1;
       }
     }
-    backend.Present();
+    backend.Present(last);
     if (last) {
       break;
     }

@@ -26,6 +26,8 @@ struct AssetLookup {
   std::function<engine::Ref<Game::BoxItemView>(const std::string&)> itemModel;
   std::function<std::shared_ptr<engine::Material>(const std::string&)> material;
   std::function<std::shared_ptr<engine::Texture>(const std::string&)> texture;
+  // For a model name ("items/book") that none of them knows: why, naming its file; may be unset.
+  std::function<std::string(const std::string&)> whyMissing;
 };
 
 }  // namespace content

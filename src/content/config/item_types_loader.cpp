@@ -2,6 +2,7 @@
 
 #include "content/config/configuration.hpp"
 #include "content/json_file.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace content {
 namespace {
@@ -17,23 +18,36 @@ Game::LevelRuleType ReadRule(const JsonFile& f, const nlohmann::json& value,
       return static_cast<Game::LevelRuleType>(i);
     }
   }
-  f.Fail(
-      path,
-      "expected one of AllLevels, SelectedOnly, ExcludeSelected, UnlockLevel, LockLevel, not \"" +
-          name + "\"");
+  f.Fail(path,
+         "expected one of AllLevels, SelectedOnly, ExcludeSelected, UnlockLevel, LockLevel, not " +
+             engine::Quoted(name));
 }
 
+// A name the lookup does not know is noted; model, when set, is the model file the name stands
+// for, whose own trouble the message then gives.
 template <class T>
-T Resolve(const JsonFile& f, const std::function<T(const std::string&)>& lookup,
-          const std::string& name, const std::string& path, const char* kind) {
+T Resolve(const JsonFile& f, const AssetLookup& lookups,
+          const std::function<T(const std::string&)>& lookup, const std::string& name,
+          const std::string& path, const char* kind, const std::string& model = {}) {
   if (!lookup) {
     return T{};
   }
   T found = lookup(name);
   if (!found) {
-    f.Fail(path, std::string("no ") + kind + " named \"" + name + "\"");
+    std::string why = model.empty() || !lookups.whyMissing ? "" : lookups.whyMissing(model);
+    if (!why.empty() && model != name) {
+      why = "it is drawn from the item model " + engine::Quoted(model) + ", and " + why;
+    }
+    f.Note(path, std::string("no ") + kind + " named " + engine::Quoted(name) +
+                     (why.empty() ? "" : " (" + why + ")"));
   }
   return found;
+}
+
+// The item model a hint picture is drawn from: "hints/book" from "items/book".
+std::string PictureModel(const std::string& picture) {
+  const std::string prefix = "hints/";
+  return picture.rfind(prefix, 0) == 0 ? "items/" + picture.substr(prefix.size()) : "";
 }
 
 }  // namespace
@@ -56,8 +70,8 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
     Game::ItemTypeSettings s;
     s.Name = f.String(f.Field(type, at, "Name"), JsonFile::Join(at, "Name"));
     const std::string hintAt = JsonFile::Join(at, "HintImage");
-    s.HintImage = Resolve(f, lookup.texture, f.String(f.Field(type, at, "HintImage"), hintAt),
-                          hintAt, "picture");
+    const std::string hint = f.String(f.Field(type, at, "HintImage"), hintAt);
+    s.HintImage = Resolve(f, lookup, lookup.texture, hint, hintAt, "picture", PictureModel(hint));
     const std::string templatesAt = JsonFile::Join(at, "Templates");
     const auto& templates = f.Array(f.Field(type, at, "Templates"), templatesAt);
     if (templates.empty()) {
@@ -65,8 +79,8 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
     }
     for (size_t k = 0; k < templates.size(); ++k) {
       const std::string tAt = JsonFile::Index(templatesAt, k);
-      s.Templates.push_back(
-          Resolve(f, lookup.itemModel, f.String(templates[k], tAt), tAt, "item model"));
+      const std::string name = f.String(templates[k], tAt);
+      s.Templates.push_back(Resolve(f, lookup, lookup.itemModel, name, tAt, "item model", name));
     }
     s.canBeForbidden =
         f.Bool(f.Field(type, at, "canBeForbidden"), JsonFile::Join(at, "canBeForbidden"));
@@ -84,8 +98,10 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
   for (auto [key, target] : {std::pair{"XRayMaterial", &storage->XRayMaterial},
                              std::pair{"XRayDenyMaterial", &storage->XRayDenyMaterial},
                              std::pair{"OutlineMaterial", &storage->OutlineMaterial}}) {
-    *target = Resolve(f, lookup.material, f.String(f.Field(root, "", key), key), key, "material");
+    *target =
+        Resolve(f, lookup, lookup.material, f.String(f.Field(root, "", key), key), key, "material");
   }
+  f.Finish();
   return storage;
 }
 
@@ -106,8 +122,8 @@ std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
     Game::BoxSettings s;
     s.Name = f.String(f.Field(box, at, "Name"), JsonFile::Join(at, "Name"));
     const std::string modelAt = JsonFile::Join(at, "Model");
-    s.Model = Resolve(f, lookup.boxModel, f.String(f.Field(box, at, "Model"), modelAt), modelAt,
-                      "box model");
+    const std::string model = f.String(f.Field(box, at, "Model"), modelAt);
+    s.Model = Resolve(f, lookup, lookup.boxModel, model, modelAt, "box model", model);
     const std::string colorsAt = JsonFile::Join(at, "Colors");
     const auto& colors = f.Array(f.Field(box, at, "Colors"), colorsAt);
     for (size_t k = 0; k < colors.size(); ++k) {
@@ -115,12 +131,13 @@ std::shared_ptr<Game::BoxStorage> LoadBoxes(const std::filesystem::path& file,
     }
     storage->BoxSettings.push_back(std::move(s));
   }
-  storage->XRayMaterial =
-      Resolve(f, lookup.material, f.String(f.Field(root, "", "XRayMaterial"), "XRayMaterial"),
-              "XRayMaterial", "material");
+  storage->XRayMaterial = Resolve(f, lookup, lookup.material,
+                                  f.String(f.Field(root, "", "XRayMaterial"), "XRayMaterial"),
+                                  "XRayMaterial", "material");
   // x above y is a turn drawn between the two all the same.
   storage->Rotation = f.Vec2(f.Field(root, "", "Rotation"), "Rotation");
   f.Degrees(storage->Rotation, "Rotation");
+  f.Finish();
   return storage;
 }
 

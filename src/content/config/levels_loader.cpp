@@ -23,7 +23,7 @@ Range ReadRange(const JsonFile& f, const nlohmann::json& owner, const std::strin
   };
   const Range v{end("Min"), end("Max")};
   if (v.Min > v.Max) {
-    f.Fail(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
+    f.Note(at, "Min " + std::to_string(v.Min) + " exceeds Max " + std::to_string(v.Max));
   }
   return v;
 }
@@ -33,7 +33,7 @@ Game::SettingsValue ReadPositiveRange(const JsonFile& f, const nlohmann::json& o
                                       const std::string& path, const char* key, const char* why) {
   const auto v = ReadRange<Game::SettingsValue>(f, owner, path, key);
   if (!(v.Min > 0.0f)) {
-    f.Fail(JsonFile::Join(JsonFile::Join(path, key), "Min"),
+    f.Note(JsonFile::Join(JsonFile::Join(path, key), "Min"),
            std::string("expected a number above 0: ") + why);
   }
   return v;
@@ -63,7 +63,7 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
     Game::LevelSettings s;
     s.Time = ReadPositiveRange(f, level, at, "Time", "the level would end at once");
     if (!(s.Time.Max < kLongestLevelTime)) {
-      f.Fail(JsonFile::Join(JsonFile::Join(at, "Time"), "Max"),
+      f.Note(JsonFile::Join(JsonFile::Join(at, "Time"), "Max"),
              "expected below 262144 seconds: the level clock cannot count frames that long");
     }
     s.BoxTotalItems = ReadRange<Game::SettingsValueInt>(f, level, at, "BoxTotalItems");
@@ -76,10 +76,18 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
         ReadPositiveRange(f, level, at, "BoxDistance", "no case would reach the scanner");
     storage->Levels.push_back(s);
   }
-  storage->SuccessTimeout = f.Float(f.Field(root, "", "SuccessTimeout"), "SuccessTimeout");
-  storage->FailTimeout = f.Float(f.Field(root, "", "FailTimeout"), "FailTimeout");
+  // A timer counts a wait of 0 or more; how long is balance, and stays the designer's.
+  for (auto [key, target] : {std::pair{"SuccessTimeout", &storage->SuccessTimeout},
+                             std::pair{"FailTimeout", &storage->FailTimeout}}) {
+    *target = f.Float(f.Field(root, "", key), key);
+    if (*target < 0.0f) {
+      f.Note(key, "expected 0 or more: a timer cannot wait a negative time");
+    }
+  }
+  // Points are balance only: any sign and size a 32-bit number holds.
   storage->SuccessPoints = f.Int(f.Field(root, "", "SuccessPoints"), "SuccessPoints");
   storage->FailPoints = f.Int(f.Field(root, "", "FailPoints"), "FailPoints");
+  f.Finish();
   return storage;
 }
 

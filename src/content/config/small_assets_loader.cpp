@@ -2,6 +2,8 @@
 #include "content/json_file.hpp"
 #include "game/config/settings.hpp"
 
+#include <string_view>
+
 namespace content {
 
 std::shared_ptr<Game::CaseFillSetings> LoadCaseFill(const std::filesystem::path& file) {
@@ -16,6 +18,7 @@ std::shared_ptr<Game::CaseFillSetings> LoadCaseFill(const std::filesystem::path&
     *target = f.Vec3(f.Field(root, "", key), key);
     f.Degrees(*target, key);
   }
+  f.Finish();
   return fill;
 }
 
@@ -31,8 +34,16 @@ std::shared_ptr<Game::TruckSettings> LoadTruck(const std::filesystem::path& file
                              std::pair{"AnimationSpeed", &truck->AnimationSpeed}}) {
     if (f.HasField(root, key)) {
       *target = f.Float(root.at(key), key);
+      // The vehicle's waits and its animations' speed factor run only with time going forward.
+      if (!(*target > 0.0f)) {
+        f.Note(key, std::string("expected a number above 0: ") +
+                        (key == std::string_view("AnimationSpeed")
+                             ? "the truck's animations would stand still or run backwards"
+                             : "the truck's timer would never count it"));
+      }
     }
   }
+  f.Finish();
   return truck;
 }
 

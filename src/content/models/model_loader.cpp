@@ -5,6 +5,7 @@
 #include "content/content_error.hpp"
 #include "content/models/model_reader.hpp"
 #include "engine/game_object.hpp"
+#include "engine/quoted_text.hpp"
 #include "engine/render/layers.hpp"
 
 namespace content {
@@ -12,15 +13,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every entry named *.json, whatever it is: one that is no readable file (a FIFO, a folder, a
+// link to nothing or in a loop) fails as that file, rather than going missing unseen and being
+// blamed on the name that uses it.
 std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
-  std::vector<fs::path> files;
-  if (!fs::is_directory(folder)) {
-    throw ContentError(folder.string() + ": expected a folder of model files");
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    throw ContentError(
+        folder.string() + ": expected a folder of model files" +
+        (ec && ec != std::errc::no_such_file_or_directory
+             ? " (" +
+                   (ec == std::errc::too_many_symbolic_link_levels ? std::string("a link loop")
+                                                                   : ec.message()) +
+                   ")"
+             : ""));
   }
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") {
-      files.push_back(entry.path());
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".json") {
+      files.push_back(it->path());
     }
+  }
+  if (ec) {
+    throw ContentError(folder.string() + ": cannot list the model files: " + ec.message());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -28,13 +43,45 @@ std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
 
 }  // namespace
 
-void ModelLoader::LoadFolder(const fs::path& modelsFolder) {
-  for (const fs::path& file : JsonFilesOf(modelsFolder / "boxes")) {
-    LoadBox(file, "boxes/" + file.stem().string());
+void ModelLoader::LoadFolder(const fs::path& modelsFolder, std::vector<std::string>* problems) {
+  _folder = modelsFolder;
+  auto each = [&](const char* kind, auto load) {
+    const fs::path folder = modelsFolder / kind;
+    std::vector<fs::path> files;
+    try {
+      files = JsonFilesOf(folder);
+    } catch (const ContentError& e) {
+      if (problems == nullptr) {
+        throw;
+      }
+      problems->push_back(e.what());
+    }
+    for (const fs::path& file : files) {
+      try {
+        load(file, std::string(kind) + "/" + file.stem().string());
+      } catch (const ContentError& e) {
+        if (problems == nullptr) {
+          throw;
+        }
+        problems->push_back(e.what());
+        _broken.push_back(std::string(kind) + "/" + file.stem().string());
+      }
+    }
+  };
+  each("boxes", [&](const fs::path& file, const std::string& path) { LoadBox(file, path); });
+  each("items", [&](const fs::path& file, const std::string& path) { LoadItem(file, path); });
+}
+
+std::string ModelLoader::WhyMissing(const std::string& templatePath) const {
+  const fs::path file = _folder / (templatePath + ".json");
+  if (std::find(_broken.begin(), _broken.end(), templatePath) != _broken.end()) {
+    return file.string() + " could not be loaded";
   }
-  for (const fs::path& file : JsonFilesOf(modelsFolder / "items")) {
-    LoadItem(file, "items/" + file.stem().string());
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file, ec))) {
+    return "there is no model file " + file.string();
   }
+  return {};
 }
 
 void ModelLoader::SetLayerBelow(engine::Transform& root, int layer) {
@@ -47,8 +94,8 @@ void ModelLoader::SetLayerBelow(engine::Transform& root, int layer) {
 Game::BoxView& ModelLoader::LoadBox(const fs::path& file, const std::string& templatePath) {
   const ModelDescription model = ReadModel(file, ModelKind::Box);
   if (_store.Find(templatePath) != nullptr) {
-    throw ContentError(file.string() + ": a model named \"" + templatePath +
-                       "\" is loaded already");
+    throw ContentError(file.string() + ": a model named " + engine::Quoted(templatePath) +
+                       " is loaded already");
   }
   Game::BoxView& view = _builder.BuildBox(templatePath, model);
   _boxPaths.push_back(templatePath);
@@ -58,8 +105,8 @@ Game::BoxView& ModelLoader::LoadBox(const fs::path& file, const std::string& tem
 Game::BoxItemView& ModelLoader::LoadItem(const fs::path& file, const std::string& templatePath) {
   const ModelDescription model = ReadModel(file, ModelKind::Item);
   if (_store.Find(templatePath) != nullptr) {
-    throw ContentError(file.string() + ": a model named \"" + templatePath +
-                       "\" is loaded already");
+    throw ContentError(file.string() + ": a model named " + engine::Quoted(templatePath) +
+                       " is loaded already");
   }
   Game::BoxItemView& view = _builder.BuildItem(templatePath, model);
   // Items are seen only through the scanner: the X-ray layer is drawn by the scanner's camera
@@ -85,6 +132,7 @@ void ModelLoader::FillLookup(AssetLookup& lookup) const {
   lookup.itemModel = [store](const std::string& name) {
     return engine::Ref<Game::BoxItemView>(store->FindComponent<Game::BoxItemView>(name));
   };
+  lookup.whyMissing = [this](const std::string& name) { return WhyMissing(name); };
 }
 
 }  // namespace content

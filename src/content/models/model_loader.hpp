@@ -18,8 +18,10 @@ class ModelLoader {
  public:
   explicit ModelLoader(engine::TemplateStore& store) : _store(store), _builder(store, _materials) {}
 
-  // Every model of the folder, in file-name order.
-  void LoadFolder(const std::filesystem::path& modelsFolder);
+  // Every model of the folder, in file-name order. With problems, a file that cannot be used is
+  // kept there and the others still load; without, it throws.
+  void LoadFolder(const std::filesystem::path& modelsFolder,
+                  std::vector<std::string>* problems = nullptr);
   Game::BoxView& LoadBox(const std::filesystem::path& file, const std::string& templatePath);
   Game::BoxItemView& LoadItem(const std::filesystem::path& file, const std::string& templatePath);
 
@@ -28,8 +30,12 @@ class ModelLoader {
   engine::Ref<Game::BoxView> FindBox(const std::string& templatePath) const;
   engine::Ref<Game::BoxItemView> FindItem(const std::string& templatePath) const;
 
-  // Sets the configuration's model lookups to this loader's templates; the store must outlive
-  // them.
+  // Why no template is registered at templatePath ("boxes/case"), naming the model file: it is
+  // not there, or it could not be loaded. Empty when neither.
+  std::string WhyMissing(const std::string& templatePath) const;
+
+  // Sets the configuration's model lookups to this loader's templates; this loader and the store
+  // must outlive them.
   void FillLookup(AssetLookup& lookup) const;
 
  private:
@@ -40,6 +46,8 @@ class ModelLoader {
   ModelBuilder _builder;
   std::vector<std::string> _boxPaths;
   std::vector<std::string> _itemPaths;
+  std::filesystem::path _folder;
+  std::vector<std::string> _broken;  // template paths whose files failed
 };
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/json_file.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace content {
 namespace {
@@ -54,8 +55,8 @@ SolidPart ReadPart(const JsonFile& f, const nlohmann::json& value, const std::st
     }
   }
   if (!known) {
-    f.Fail(solidAt,
-           "expected one of box, cylinder, sphere, capsule, cone, torus, not \"" + solid + "\"");
+    f.Fail(solidAt, "expected one of box, cylinder, sphere, capsule, cone, torus, not " +
+                        engine::Quoted(solid));
   }
   switch (p.kind) {
     case SolidKind::Box:
@@ -146,6 +147,7 @@ ModelDescription ReadModel(const std::filesystem::path& file, ModelKind kind) {
     model.parts.push_back(ReadPart(f, parts[i], JsonFile::Index("Parts", i)));
   }
   if (kind == ModelKind::Item) {
+    f.Finish();
     return model;
   }
   model.instancePoint = f.Vec3(f.Field(root, "", "InstancePoint"), "InstancePoint");
@@ -160,6 +162,7 @@ ModelDescription ReadModel(const std::filesystem::path& file, ModelKind kind) {
            "expected above and beyond the down corners in x, y and z (x and y of DownCorners[0], "
            "the larger z of DownCorners[0] and [1]): the inner space is empty");
   }
+  f.Finish();
   return model;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/json_file.hpp"
 #include "content/scene/figure_loader.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace content {
 namespace {
@@ -23,12 +24,12 @@ LampDescription ReadLamp(const JsonFile& f, const json& lamps, const char* key,
   lamp.body = f.String(f.Field(object, at, "body"), at + ".body");
   if (std::none_of(stage.decor.begin(), stage.decor.end(),
                    [&](const StageSolid& s) { return s.name == lamp.body; })) {
-    f.Fail(at + ".body", "the stage has no solid named \"" + lamp.body + "\"");
+    f.Fail(at + ".body", "the stage has no solid named " + engine::Quoted(lamp.body));
   }
   lamp.light = f.String(f.Field(object, at, "light"), at + ".light");
   if (std::none_of(stage.lights.begin(), stage.lights.end(),
                    [&](const StageLight& l) { return l.name == lamp.light; })) {
-    f.Fail(at + ".light", "the stage has no light named \"" + lamp.light + "\"");
+    f.Fail(at + ".light", "the stage has no light named " + engine::Quoted(lamp.light));
   }
   const json& on = f.Object(f.Field(object, at, "on"), at + ".on");
   f.OnlyKnown(on, at + ".on", {"shader", "color", "emission", "metallic", "gloss"});
@@ -111,7 +112,7 @@ StretchDescription ReadStretch(const JsonFile& f, const json& value, const std::
   if (f.HasField(object, "ease")) {
     const std::string ease = f.String(object["ease"], at + ".ease");
     if (!tween::TryParseEase(ease, stretch.ease)) {
-      f.Fail(at + ".ease", "no easing is named \"" + ease + "\"");
+      f.Fail(at + ".ease", "no easing is named " + engine::Quoted(ease));
     }
   }
   return stretch;
@@ -169,6 +170,7 @@ ActorsDescription LoadActors(const std::filesystem::path& file, const StageDescr
       actors.vehicles.push_back(ReadVehicle(f, vehicles[i], JsonFile::Index("vehicles", i)));
     }
   }
+  f.Finish();
   return actors;
 }
 

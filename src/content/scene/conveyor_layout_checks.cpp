@@ -1,4 +1,5 @@
 #include "content/scene/conveyor_layout_checks.hpp"
+#include "engine/quoted_text.hpp"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 void CheckNamed(const JsonFile& f, const ConveyorLayout& layout, const std::string& name,
                 const std::string& path) {
   if (layout.Find(name) == nullptr) {
-    f.Fail(path, "no line named \"" + name + "\"");
+    f.Fail(path, "no line named " + engine::Quoted(name));
   }
 }
 
@@ -39,7 +40,7 @@ void CheckNames(const JsonFile& f, const ConveyorLayout& layout) {
     CheckNamed(f, layout, layout.updateOrder[i], at);
     if (std::find(layout.updateOrder.begin(), layout.updateOrder.begin() + i,
                   layout.updateOrder[i]) != layout.updateOrder.begin() + i) {
-      f.Fail(at, "line \"" + layout.updateOrder[i] + "\" is listed twice");
+      f.Fail(at, "line " + engine::Quoted(layout.updateOrder[i]) + " is listed twice");
     }
   }
   for (const ConveyorLineLayout& line : layout.lines) {
@@ -55,7 +56,8 @@ void CheckRoles(const JsonFile& f, const ConveyorLayout& layout) {
   }
   auto mustStep = [&](const std::string& name, const char* role) {
     if (!Contains(layout.updateOrder, name)) {
-      f.Fail("pathSettings.Lines", std::string("must list the ") + role + " \"" + name + "\"");
+      f.Fail("pathSettings.Lines",
+             std::string("must list the ") + role + " " + engine::Quoted(name));
     }
   };
   for (const std::string& start : layout.startLines) {
@@ -112,9 +114,9 @@ void CheckExitLines(const JsonFile& f, const ConveyorLayout& layout) {
          next = layout.Find(next->nextLine)) {
       if (next->name == layout.acceptLine || next->name == layout.denyLine ||
           next->name == layout.xrayLine) {
-        f.Fail(LinePath(exit) + ".nextLine", "the exit line \"" + exit + "\" leads on to \"" +
-                                                 next->name +
-                                                 "\", where cases are judged or leave");
+        f.Fail(LinePath(exit) + ".nextLine", "the exit line " + engine::Quoted(exit) +
+                                                 " leads on to " + engine::Quoted(next->name) +
+                                                 ", where cases are judged or leave");
       }
     }
   }
@@ -145,8 +147,8 @@ void CheckWayToTheScanner(const JsonFile& f, const ConveyorLayout& layout) {
     }
     if (line == nullptr) {
       f.Fail(LinePath(start) + ".nextLine",
-             "cases placed on this start line never reach the scanner line \"" + layout.xrayLine +
-                 "\"");
+             "cases placed on this start line never reach the scanner line " +
+                 engine::Quoted(layout.xrayLine));
     }
     if (!prepared) {
       f.Fail(LinePath(start),
@@ -174,7 +176,8 @@ void CheckGaps(const JsonFile& f, const ConveyorLayout& layout) {
     const ConveyorLineLayout& next = *layout.Find(to);
     CheckGap(f, from.points.back().position, next.points.front().position,
              PointPath(from.name, from.points.size() - 1),
-             "the last point and the first point of line \"" + to + "\", which takes its cases,");
+             "the last point and the first point of line " + engine::Quoted(to) +
+                 ", which takes its cases,");
   };
   for (const ConveyorLineLayout& line : layout.lines) {
     if (!line.nextLine.empty()) {

@@ -4,6 +4,7 @@
 
 #include "content/json_file.hpp"
 #include "content/scene/conveyor_layout_checks.hpp"
+#include "engine/quoted_text.hpp"
 
 namespace content {
 namespace {
@@ -19,8 +20,8 @@ Game::ConveyorObjectState ReadState(const JsonFile& f, const nlohmann::json& val
       return static_cast<Game::ConveyorObjectState>(i);
     }
   }
-  f.Fail(path,
-         "expected one of InQueue, AwaitXRay, AwaitPlayer, Accept, Deny, not \"" + name + "\"");
+  f.Fail(path, "expected one of InQueue, AwaitXRay, AwaitPlayer, Accept, Deny, not " +
+                   engine::Quoted(name));
 }
 
 ConveyorLineLayout ReadLine(const JsonFile& f, const std::string& name, const nlohmann::json& value,
@@ -75,6 +76,7 @@ ConveyorLayout LoadConveyorLayout(const std::filesystem::path& file) {
   layout.denyLine = f.String(f.Field(paths, "pathSettings", "DenyLine"), "pathSettings.DenyLine");
   layout.startLines = ReadNames(f, paths, "pathSettings", "StartLines");
   layout.updateOrder = ReadNames(f, paths, "pathSettings", "Lines");
+  f.Finish();
   CheckConveyorLayout(f, layout);
   return layout;
 }

@@ -54,6 +54,8 @@ void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameOb
                       uikit::Picture& fill) {
   auto& number = Element(e, "SecondsLeft", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {160.0f, 110.0f});
   uikit::Label& label = Text(e, number, 84.0f, kText);
+  // Laid out once now, so showing the seconds later needs no new room.
+  label.SetText("5");
   auto* view = bar.AddComponent<Game::LastSecondsView>();
   view->bar = &track;
   view->fill = &fill;

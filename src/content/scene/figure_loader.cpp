@@ -1,4 +1,5 @@
 #include "content/scene/figure_loader.hpp"
+#include "engine/quoted_text.hpp"
 
 #include <algorithm>
 #include <map>
@@ -11,34 +12,6 @@ using nlohmann::json;
 // Far above the shipped worker, and a bound on what the file makes the game hold.
 constexpr size_t kMostFigureParts = 256;
 
-float FloatOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
-              float fallback) {
-  return f.HasField(object, key) ? f.Float(object[key], JsonFile::Join(at, key)) : fallback;
-}
-
-glm::vec3 Vec3Or(const JsonFile& f, const json& object, const std::string& at, const char* key,
-                 const glm::vec3& fallback) {
-  return f.HasField(object, key) ? f.Vec3(object[key], JsonFile::Join(at, key)) : fallback;
-}
-
-std::string StringOr(const JsonFile& f, const json& object, const std::string& at,
-                     const char* key) {
-  return f.HasField(object, key) ? f.String(object[key], JsonFile::Join(at, key)) : std::string();
-}
-
-glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
-                  const glm::vec4& fallback) {
-  if (!f.HasField(object, key)) {
-    return fallback;
-  }
-  const json& value = object[key];
-  const std::string path = JsonFile::Join(at, key);
-  if (value.is_array() && value.size() == 3) {
-    return glm::vec4(f.Vec3(value, path), 1.0f);
-  }
-  return f.Vec4(value, path);
-}
-
 FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at) {
   const json& object = f.Object(value, at);
   f.OnlyKnown(object, at,
@@ -46,8 +19,8 @@ FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at)
                "emission", "metallic", "gloss", "block", "spin"});
   FigurePart part;
   part.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
-  part.parent = StringOr(f, object, at, "parent");
-  part.shape = StringOr(f, object, at, "shape");
+  part.parent = f.StringOr(object, at, "parent");
+  part.shape = f.StringOr(object, at, "shape");
   if (!part.shape.empty() && part.shape != "box" && part.shape != "cylinder" &&
       part.shape != "sphere") {
     f.Fail(JsonFile::Join(at, "shape"), "expected \"box\", \"cylinder\" or \"sphere\"");
@@ -55,17 +28,17 @@ FigurePart ReadPart(const JsonFile& f, const json& value, const std::string& at)
   if (!part.shape.empty()) {
     part.size = f.Vec3(f.Field(object, at, "size"), JsonFile::Join(at, "size"));
   }
-  part.position = Vec3Or(f, object, at, "position", part.position);
-  part.rotation = Vec3Or(f, object, at, "rotation", part.rotation);
+  part.position = f.Vec3Or(object, at, "position", part.position);
+  part.rotation = f.Vec3Or(object, at, "rotation", part.rotation);
   part.look = ReadSolidLook(f, object, at);
   if (f.HasField(object, "block")) {
     const std::string blockAt = JsonFile::Join(at, "block");
     const json& block = f.Object(object["block"], blockAt);
     f.OnlyKnown(block, blockAt, {"color", "metallic"});
-    part.blockColor = ColorOr(f, block, blockAt, "color", glm::vec4(1.0f));
-    part.blockMetallic = FloatOr(f, block, blockAt, "metallic", 0.0f);
+    part.blockColor = f.ColorOr(block, blockAt, "color", glm::vec4(1.0f));
+    part.blockMetallic = f.FloatOr(block, blockAt, "metallic", 0.0f);
   }
-  part.spin = Vec3Or(f, object, at, "spin", part.spin);
+  part.spin = f.Vec3Or(object, at, "spin", part.spin);
   return part;
 }
 
@@ -108,7 +81,7 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
       const std::string part = f.String(f.Field(c, curveAt, "part"), curveAt + ".part");
       auto found = partPaths.find(part);
       if (found == partPaths.end()) {
-        f.Fail(curveAt + ".part", "no part is named \"" + part + "\"");
+        f.Fail(curveAt + ".part", "no part is named " + engine::Quoted(part));
       }
       curve.path = found->second;
       curve.property = ReadProperty(f, c, curveAt);
@@ -146,8 +119,8 @@ std::shared_ptr<const engine::AnimationClip> ReadClip(
       if (f.HasField(e, "int")) {
         event.intParameter = f.Int(e["int"], eventAt + ".int");
       }
-      event.floatParameter = FloatOr(f, e, eventAt, "float", 0.0f);
-      event.stringParameter = StringOr(f, e, eventAt, "string");
+      event.floatParameter = f.FloatOr(e, eventAt, "float", 0.0f);
+      event.stringParameter = f.StringOr(e, eventAt, "string");
       clip->AddEvent(std::move(event));
     }
   }
@@ -165,7 +138,7 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
     const std::string partAt = JsonFile::Index(at, i);
     FigurePart part = ReadPart(f, parts[i], partAt);
     if (partPaths.count(part.name) != 0) {
-      f.Fail(partAt + ".name", "a part named \"" + part.name + "\" comes earlier");
+      f.Fail(partAt + ".name", "a part named " + engine::Quoted(part.name) + " comes earlier");
     }
     if (part.name.find('/') != std::string::npos) {
       f.Fail(partAt + ".name", "a part's name cannot hold '/'");
@@ -174,7 +147,7 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
     if (!part.parent.empty()) {
       auto parent = partPaths.find(part.parent);
       if (parent == partPaths.end()) {
-        f.Fail(partAt + ".parent", "no earlier part is named \"" + part.parent + "\"");
+        f.Fail(partAt + ".parent", "no earlier part is named " + engine::Quoted(part.parent));
       }
       path = parent->second + "/" + part.name;
     }
@@ -189,14 +162,14 @@ std::vector<FigurePart> ReadParts(const JsonFile& f, const json& value, const st
 
 StageLook ReadSolidLook(const JsonFile& f, const json& object, const std::string& at) {
   StageLook look;
-  look.shader = f.HasField(object, "shader") ? StringOr(f, object, at, "shader") : look.shader;
+  look.shader = f.HasField(object, "shader") ? f.StringOr(object, at, "shader") : look.shader;
   if (look.shader != "standard" && look.shader != "unlit" && look.shader != "transparent") {
     f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\", \"unlit\" or \"transparent\"");
   }
-  look.color = ColorOr(f, object, at, "color", look.color);
-  look.emission = ColorOr(f, object, at, "emission", look.emission);
-  look.metallic = FloatOr(f, object, at, "metallic", look.metallic);
-  look.gloss = FloatOr(f, object, at, "gloss", look.gloss);
+  look.color = f.ColorOr(object, at, "color", look.color);
+  look.emission = f.ColorOr(object, at, "emission", look.emission);
+  look.metallic = f.FloatOr(object, at, "metallic", look.metallic);
+  look.gloss = f.FloatOr(object, at, "gloss", look.gloss);
   return look;
 }
 
@@ -205,8 +178,8 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
   f.OnlyKnown(object, at, {"name", "position", "rotation", "parts", "states"});
   FigureDescription figure;
   figure.name = f.String(f.Field(object, at, "name"), JsonFile::Join(at, "name"));
-  figure.position = Vec3Or(f, object, at, "position", figure.position);
-  figure.rotation = Vec3Or(f, object, at, "rotation", figure.rotation);
+  figure.position = f.Vec3Or(object, at, "position", figure.position);
+  figure.rotation = f.Vec3Or(object, at, "rotation", figure.rotation);
 
   std::map<std::string, std::string> partPaths;
   figure.parts =
@@ -226,8 +199,8 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
     if (f.HasField(s, "clip")) {
       state.clip = ReadClip(f, s["clip"], stateAt + ".clip", state.name, partPaths);
     }
-    state.then = StringOr(f, s, stateAt, "then");
-    state.trigger = StringOr(f, s, stateAt, "trigger");
+    state.then = f.StringOr(s, stateAt, "then");
+    state.trigger = f.StringOr(s, stateAt, "trigger");
     if (f.HasField(s, "from")) {
       const json& from = f.Array(s["from"], stateAt + ".from");
       for (size_t k = 0; k < from.size(); ++k) {
@@ -245,12 +218,12 @@ FigureDescription ReadFigure(const JsonFile& f, const json& value, const std::st
     const FigureState& state = figure.states[i];
     const std::string stateAt = JsonFile::Index(statesAt, i);
     if (!state.then.empty() && !known(state.then)) {
-      f.Fail(stateAt + ".then", "no state is named \"" + state.then + "\"");
+      f.Fail(stateAt + ".then", "no state is named " + engine::Quoted(state.then));
     }
     for (size_t k = 0; k < state.from.size(); ++k) {
       if (!known(state.from[k])) {
         f.Fail(JsonFile::Index(stateAt + ".from", k),
-               "no state is named \"" + state.from[k] + "\"");
+               "no state is named " + engine::Quoted(state.from[k]));
       }
     }
     if (!state.from.empty() && state.trigger.empty()) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/config/app_links_loader.hpp"
@@ -43,6 +44,19 @@ struct GameContent {
   std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
   // Where the scene's own files were read from; each load of the scene reads them again.
   std::filesystem::path sceneFolder;
+  // What the files hold that the game plays with, each naming its file and place: for whoever
+  // runs the game to see once.
+  std::vector<std::string> warnings;
+};
+
+// Every problem of an assets folder, each naming its file and the place in it.
+struct ContentReport {
+  std::vector<std::string> errors;    // any one of them stops the game
+  std::vector<std::string> warnings;  // the game plays with these
+  // Keys a localization table holds twice; the game logs them for the table it uses.
+  std::vector<std::string> repeatedKeys;
+  // Files that were not checked because a file they build on is broken: "FILE: why".
+  std::vector<std::string> unchecked;
 };
 
 // The game scene's own files, as each load reads them: the conveyor, the stage, the actors.
@@ -61,8 +75,13 @@ inline constexpr const char* kStageFile = "stage.json";
 inline constexpr const char* kActorsFile = "actors.json";
 
 // Reads an assets folder (config/, models/, scene/, Resources/): the models become templates of a
-// new store of engine. Throws ContentError naming the file and the place for anything it cannot
-// use.
+// new store of engine. Every file is read, whatever the others hold, and every problem goes into
+// report; the content is whole only when report has no errors.
+GameContent ReadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder,
+                            ContentReport& report);
+
+// ReadGameContent for the game: throws one ContentError holding every error, one a line, each
+// naming the file and the place; the warnings go with the content.
 GameContent LoadGameContent(engine::Engine& engine, const std::filesystem::path& assetsFolder);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/scene/extras_builder.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/ui_elements.hpp"
+#include "content/scene/ui_palette.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -40,15 +41,7 @@ namespace {
 using uikit::HorizontalAlign;
 using uikit::VerticalAlign;
 
-// The palette of the interface.
-const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.86f);
-const glm::vec4 kTrack(0.25f, 0.23f, 0.27f, 1.0f);
-const glm::vec4 kAccent(1.0f, 0.62f, 0.16f, 1.0f);
-const glm::vec4 kGo(0.20f, 0.68f, 0.34f, 1.0f);
-const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
-const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
-const glm::vec4 kGold(1.0f, 0.84f, 0.30f, 1.0f);
-const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.55f);
+using namespace palette;
 
 uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, const std::string& text,
                    float size, const glm::vec4& color,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/scene/ui_elements.hpp"
+#include "content/scene/ui_palette.hpp"
 #include "engine/game_object.hpp"
 #include "game/extras/expert_switch_view.hpp"
 #include "game/services/localization/ui_localization.hpp"
@@ -24,13 +25,13 @@ namespace {
 using uikit::HorizontalAlign;
 using uikit::VerticalAlign;
 
-const glm::vec4 kPanel(0.11f, 0.10f, 0.13f, 0.94f);
-const glm::vec4 kRow(0.18f, 0.17f, 0.21f, 1.0f);
-const glm::vec4 kToggle(0.20f, 0.68f, 0.34f, 1.0f);
-const glm::vec4 kQuiet(0.36f, 0.36f, 0.42f, 1.0f);
-const glm::vec4 kText(1.0f, 0.97f, 0.92f, 1.0f);
-const glm::vec4 kLink(0.55f, 0.78f, 1.0f, 1.0f);
-const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.6f);
+using palette::kLink;
+using palette::kQuiet;
+using palette::kRow;
+using palette::kText;
+const glm::vec4& kPanel = palette::kPanelOverInterface;
+const glm::vec4& kShade = palette::kShadeOverInterface;
+const glm::vec4& kToggle = palette::kGo;
 
 // Draws over the interface canvas ("MainMenu") and takes presses before it.
 constexpr int kSortingOrder = 40;

@@ -15,42 +15,15 @@ using nlohmann::json;
 constexpr size_t kMostSolids = 256;
 constexpr size_t kMostStyles = 16;
 
-float FloatOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
-              float fallback) {
-  return f.HasField(object, key) ? f.Float(object[key], JsonFile::Join(at, key)) : fallback;
-}
-
-glm::vec3 Vec3Or(const JsonFile& f, const json& object, const std::string& at, const char* key,
-                 const glm::vec3& fallback) {
-  return f.HasField(object, key) ? f.Vec3(object[key], JsonFile::Join(at, key)) : fallback;
-}
-
-glm::vec4 ColorOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
-                  const glm::vec4& fallback) {
-  if (!f.HasField(object, key)) {
-    return fallback;
-  }
-  const json& value = object[key];
-  const std::string path = JsonFile::Join(at, key);
-  if (value.is_array() && value.size() == 3) {
-    const glm::vec3 rgb = f.Vec3(value, path);
-    for (int i = 0; i < 3; ++i) {
-      f.Within(rgb[i], JsonFile::Index(path, static_cast<size_t>(i)), 0.0f, 1.0f);
-    }
-    return glm::vec4(rgb, 1.0f);
-  }
-  return f.Color(value, path);
-}
-
 float UnitOr(const JsonFile& f, const json& object, const std::string& at, const char* key,
              float fallback) {
-  const float value = FloatOr(f, object, at, key, fallback);
+  const float value = f.FloatOr(object, at, key, fallback);
   f.Within(value, JsonFile::Join(at, key), 0.0f, 1.0f);
   return value;
 }
 
 glm::vec3 DegreesOr(const JsonFile& f, const json& object, const std::string& at, const char* key) {
-  const glm::vec3 angles = Vec3Or(f, object, at, key, glm::vec3(0.0f));
+  const glm::vec3 angles = f.Vec3Or(object, at, key, glm::vec3(0.0f));
   f.Degrees(angles, JsonFile::Join(at, key));
   return angles;
 }
@@ -63,8 +36,8 @@ StageLook ReadLook(const JsonFile& f, const json& object, const std::string& at)
       f.Fail(JsonFile::Join(at, "shader"), "expected \"standard\" or \"unlit\"");
     }
   }
-  look.color = ColorOr(f, object, at, "color", look.color);
-  look.emission = ColorOr(f, object, at, "emission", look.emission);
+  look.color = f.ColorOr(object, at, "color", look.color);
+  look.emission = f.ColorOr(object, at, "emission", look.emission);
   look.metallic = UnitOr(f, object, at, "metallic", look.metallic);
   look.gloss = UnitOr(f, object, at, "gloss", look.gloss);
   if (f.HasField(object, "texture")) {
@@ -90,11 +63,11 @@ StageLight ReadLight(const JsonFile& f, const json& value, const std::string& at
   } else {
     f.Fail(JsonFile::Join(at, "kind"), "expected \"directional\" or \"point\"");
   }
-  light.position = Vec3Or(f, object, at, "position", light.position);
+  light.position = f.Vec3Or(object, at, "position", light.position);
   light.rotation = DegreesOr(f, object, at, "rotation");
-  light.color = ColorOr(f, object, at, "color", light.color);
-  light.intensity = FloatOr(f, object, at, "intensity", light.intensity);
-  light.range = FloatOr(f, object, at, "range", light.range);
+  light.color = f.ColorOr(object, at, "color", light.color);
+  light.intensity = f.FloatOr(object, at, "intensity", light.intensity);
+  light.range = f.FloatOr(object, at, "range", light.range);
   if (f.HasField(object, "enabled")) {
     light.enabled = f.Bool(object["enabled"], JsonFile::Join(at, "enabled"));
   }
@@ -115,7 +88,7 @@ StageSolid ReadSolid(const JsonFile& f, const json& value, const std::string& at
     }
   }
   solid.size = f.Vec3(f.Field(object, at, "size"), JsonFile::Join(at, "size"));
-  solid.position = Vec3Or(f, object, at, "position", solid.position);
+  solid.position = f.Vec3Or(object, at, "position", solid.position);
   solid.rotation = DegreesOr(f, object, at, "rotation");
   solid.look = ReadLook(f, object, at);
   return solid;
@@ -161,12 +134,12 @@ StageDescription LoadStage(const std::filesystem::path& stageFile, const Conveyo
   if (!(stage.camera.fieldOfView > 0.0f && stage.camera.fieldOfView < 180.0f)) {
     f.Fail("camera.fieldOfView", "expected degrees above 0 and below 180");
   }
-  stage.camera.nearClip = FloatOr(f, camera, "camera", "near", stage.camera.nearClip);
-  stage.camera.farClip = FloatOr(f, camera, "camera", "far", stage.camera.farClip);
+  stage.camera.nearClip = f.FloatOr(camera, "camera", "near", stage.camera.nearClip);
+  stage.camera.farClip = f.FloatOr(camera, "camera", "far", stage.camera.farClip);
   if (!(stage.camera.nearClip > 0.0f && stage.camera.farClip > stage.camera.nearClip)) {
     f.Fail("camera.far", "expected 0 < near < far");
   }
-  stage.camera.background = ColorOr(f, camera, "camera", "background", stage.camera.background);
+  stage.camera.background = f.ColorOr(camera, "camera", "background", stage.camera.background);
 
   const json& xRay = f.Object(f.Field(root, "", "xRayScreen"), "xRayScreen");
   f.OnlyKnown(xRay, "xRayScreen",
@@ -182,7 +155,7 @@ StageDescription LoadStage(const std::filesystem::path& stageFile, const Conveyo
       f.Fail("xRayScreen.size", "expected sizes of 0 or more, above 0 in at least two axes");
     }
   }
-  stage.xRay.background = ColorOr(f, xRay, "xRayScreen", "background", stage.xRay.background);
+  stage.xRay.background = f.ColorOr(xRay, "xRayScreen", "background", stage.xRay.background);
   stage.xRay.focus = f.Vec3(f.Field(xRay, "xRayScreen", "focus"), "xRayScreen.focus");
   stage.xRay.height = f.Float(f.Field(xRay, "xRayScreen", "height"), "xRayScreen.height");
   if (stage.xRay.height <= 0.0f) {
@@ -245,6 +218,7 @@ StageDescription LoadStage(const std::filesystem::path& stageFile, const Conveyo
     }
   }
 
+  f.Finish();
   LayBelts(layout, stage.belt);
   return stage;
 }

@@ -8,12 +8,8 @@
 
 namespace engine {
 
-void AudioSource::SetVolume(float volume) {
-  _volume = std::clamp(volume, 0.0f, 1.0f);
-}
-
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) {
-  if (!clip || _mute || !IsActiveAndEnabled()) {
+  if (!clip || !IsActiveAndEnabled()) {
     return;
   }
   AudioOutput* output = Engine::Current().GetAudioOutput();
@@ -21,7 +17,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
     return;
   }
   // NaN reads as silence.
-  const float level = std::clamp(volume, 0.0f, 1.0f) * _volume;
+  const float level = std::clamp(volume, 0.0f, 1.0f);
   if (level > 0.0f) {
     output->PlayOneShot(clip, level);
   }

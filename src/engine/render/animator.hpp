@@ -46,7 +46,6 @@ class Animator : public Component {
 
   // Jumps to the named state at its start; false, and nothing changes, for an unknown name.
   bool Play(std::string_view state);
-  int CurrentState() const { return _state; }
   // "" without a state.
   const std::string& CurrentStateName() const;
   // Seconds into the current state's clip.

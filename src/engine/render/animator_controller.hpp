@@ -39,7 +39,6 @@ class AnimatorController {
   // -1 for a name no state has.
   int FindState(std::string_view name) const;
   int DefaultState() const { return _states.empty() ? -1 : _defaultState; }
-  void SetDefaultState(int state) { _defaultState = state; }
   const std::vector<AnimatorState>& States() const { return _states; }
   const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
 

@@ -18,7 +18,6 @@ class Bounds {
   glm::vec3 Extents() const { return _extents; }
   glm::vec3 Min() const { return _center - _extents; }
   glm::vec3 Max() const { return _center + _extents; }
-  void SetCenter(const glm::vec3& center) { _center = center; }
   void SetMinMax(const glm::vec3& min, const glm::vec3& max) { *this = FromMinMax(min, max); }
 
   // Grows the box to hold the point.

@@ -31,7 +31,6 @@ Component* Light::CloneInto(GameObject& target) const {
   clone->_color = _color;
   clone->_intensity = _intensity;
   clone->_range = _range;
-  clone->_spotAngle = _spotAngle;
   return clone;
 }
 

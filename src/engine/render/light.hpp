@@ -30,8 +30,6 @@ class Light : public Component {
   float Range() const { return _range; }
   void SetRange(float range) { _range = range; }
   // Full cone angle of a spot light, in degrees.
-  float SpotAngle() const { return _spotAngle; }
-  void SetSpotAngle(float degrees) { _spotAngle = degrees; }
 
  protected:
   void OnEnable() override;
@@ -43,7 +41,6 @@ class Light : public Component {
   glm::vec4 _color{1.0f};
   float _intensity = 1.0f;
   float _range = 10.0f;
-  float _spotAngle = 30.0f;
 };
 
 }  // namespace engine

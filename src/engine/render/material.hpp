@@ -45,7 +45,6 @@ class Material {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   ShaderKind Shader() const { return _shader; }
-  void SetShader(ShaderKind shader) { _shader = shader; }
   // Lower queues draw first; a new material takes its shader kind's usual queue.
   int RenderQueue() const { return _renderQueue; }
   void SetRenderQueue(int queue) { _renderQueue = queue; }

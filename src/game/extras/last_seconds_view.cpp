@@ -12,6 +12,8 @@ namespace Game {
 void LastSecondsView::Awake() {
   _matchManager = MatchManager::Instance();
   _countdown = LevelCountdown::Instance();
+  // Its own events and the frame hook it takes at each level start: that allocates nothing.
+  _subscriptions.Reserve(4);
   if (uikit::Picture* picture = fill.Get()) {
     _fillColor = picture->Color();
   }

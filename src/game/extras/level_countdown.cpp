@@ -12,6 +12,9 @@ namespace Game {
 void LevelCountdown::Awake() {
   _matchManager = MatchManager::Instance();
   _levelController = LevelController::Instance();
+  // Room for the per-frame subscription made at the level's start: a running level allocates
+  // nothing.
+  _subscriptions.Reserve(3);
   _subscriptions.Add<&LevelCountdown::OnLevelStarted>(_matchManager->LevelStarted, this);
   _subscriptions.Add<&LevelCountdown::OnLevelFinished>(_matchManager->LevelFinished, this);
 }

@@ -17,6 +17,8 @@ namespace Game {
 
 void SwipeHandHint::Awake() {
   _matchManager = MatchManager::Instance();
+  // Its own events and the frame hook it takes while it shows: that allocates nothing.
+  _subscriptions.Reserve(5);
   _subscriptions.Add<&SwipeHandHint::OnLevelStarted>(_matchManager->LevelStarted, this);
   _subscriptions.Add<&SwipeHandHint::OnAwaitPlayerDecision>(_matchManager->AwaitPlayerDecision,
                                                             this);

@@ -55,6 +55,14 @@ SceneShading ShadingOf(engine::ShaderKind kind) {
   return SceneShading::Lit;
 }
 
+void ClearDepthTo(float depth) {
+#ifdef __EMSCRIPTEN__
+  glClearDepthf(depth);
+#else
+  glClearDepth(depth);
+#endif
+}
+
 bool IsBlended(const engine::Material& material) {
   return material.Shader() == engine::ShaderKind::Transparent ||
          material.Shader() == engine::ShaderKind::XRay;
@@ -118,9 +126,14 @@ void GlRenderer::GatherLights() {
   }
 }
 
-void GlRenderer::Render(glm::ivec2 targetSize) {
+void GlRenderer::Render(glm::ivec2 targetSize, float scale) {
   targetSize = glm::max(targetSize, glm::ivec2(1));
   EnsureTarget(targetSize);
+  // The scene at a share of the resolution takes the bottom left of the picture, which is then
+  // stretched over the window.
+  const glm::ivec2 sceneSize =
+      glm::clamp(glm::ivec2(glm::round(glm::vec2(targetSize) * std::clamp(scale, 0.05f, 1.0f))),
+                 glm::ivec2(1), targetSize);
   if (++_frames % kSweepEvery == 0) {
     _meshes.Sweep();
     _textures.Sweep();
@@ -136,45 +149,67 @@ void GlRenderer::Render(glm::ivec2 targetSize) {
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glViewport(0, 0, targetSize.x, targetSize.y);
-  glUseProgram(_shader.Program().Id());
-  glUniform1i(_shader.mainTex, 0);
-  glUniform1i(_shader.addTex, 1);
+  glViewport(0, 0, sceneSize.x, sceneSize.y);
   const engine::RenderSettings& settings = engine::Engine::Current().State().renderSettings;
-  glUniform3fv(_shader.ambientSky, 1, glm::value_ptr(settings.ambientSky));
-  glUniform3fv(_shader.ambientGround, 1, glm::value_ptr(settings.ambientGround));
-  glUniform3fv(_shader.sunDirection, 1, glm::value_ptr(_sunDirection));
-  glUniform3fv(_shader.sunColor, 1, glm::value_ptr(_sunColor));
-  glUniform1i(_shader.pointCount, _pointCount);
-  for (int i = 0; i < _pointCount; ++i) {
-    const PointLight& p = _points[static_cast<size_t>(i)];
-    glUniform3fv(_shader.pointPosition + i, 1, glm::value_ptr(p.position));
-    glUniform3fv(_shader.pointColor + i, 1, glm::value_ptr(p.color));
-    glUniform1f(_shader.pointRange + i, p.range);
+  for (int shading = 0; shading < GlSceneShader::kShadings; ++shading) {
+    const SceneProgram& program = _shader.For(static_cast<SceneShading>(shading));
+    glUseProgram(program.Id());
+    glUniform1i(program.mainTex, 0);
+    glUniform1i(program.addTex, 1);
+    glUniform3fv(program.ambientSky, 1, glm::value_ptr(settings.ambientSky));
+    glUniform3fv(program.ambientGround, 1, glm::value_ptr(settings.ambientGround));
+    glUniform3fv(program.sunDirection, 1, glm::value_ptr(_sunDirection));
+    glUniform3fv(program.sunColor, 1, glm::value_ptr(_sunColor));
+    glUniform1i(program.pointCount, _pointCount);
+    for (int i = 0; i < _pointCount; ++i) {
+      const PointLight& p = _points[static_cast<size_t>(i)];
+      glUniform3fv(program.pointPosition + i, 1, glm::value_ptr(p.position));
+      glUniform3fv(program.pointColor + i, 1, glm::value_ptr(p.color));
+      glUniform1f(program.pointRange + i, p.range);
+    }
   }
-  for (engine::Camera* camera : _cameras) {
-    if (camera->IsActiveAndEnabled()) {
-      DrawCamera(*camera, targetSize);
+  _program = nullptr;
+  for (size_t i = 0; i < _cameras.size(); ++i) {
+    if (_cameras[i]->IsActiveAndEnabled()) {
+      DrawCamera(i, targetSize, sceneSize);
     }
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  if (sceneSize != targetSize) {
+    // Stretching reads half a texel past the scene's edges: the last column and row are copied
+    // one further out, so the edges do not fade into what lies beside the scene.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    const glm::ivec2 s = sceneSize;
+    if (s.x < targetSize.x) {
+      glBlitFramebuffer(s.x - 1, 0, s.x, s.y, s.x, 0, s.x + 1, s.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    if (s.y < targetSize.y) {
+      const int width = std::min(s.x + 1, targetSize.x);
+      glBlitFramebuffer(0, s.y - 1, width, s.y, 0, s.y, width, s.y + 1, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+  }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, targetSize.x, targetSize.y,
+                    GL_COLOR_BUFFER_BIT, sceneSize == targetSize ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
+void GlRenderer::DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size) {
+  engine::Camera& camera = *_cameras[index];
   const glm::ivec4 rect = camera.ScreenRectPixels(size);
+  const glm::ivec4 full = camera.ScreenRectPixels(targetSize);
   if (rect.z == 0 || rect.w == 0) {
     return;
   }
-  camera.SetPixelSize(rect.z, rect.w);
+  // The game sees the camera at the window's resolution, whatever the scene is drawn at.
+  camera.SetPixelSize(full.z, full.w);
   glViewport(rect.x, rect.y, rect.z, rect.w);
-  _viewport = glm::vec2(rect.z, rect.w);
+  _viewport = glm::vec2(full.z, full.w);
   _ringed = nullptr;
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -200,10 +235,16 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   if (camera.CullingMask() == 0) {
     return;
   }
+  HideCovered(index, rect, size);
   _list.Build(camera, engine::Renderer::AllEnabled());
   const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-  glUniform3fv(_shader.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
-  glUniformMatrix4fv(_shader.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  for (int shading = 0; shading < GlSceneShader::kShadings; ++shading) {
+    const SceneProgram& program = _shader.For(static_cast<SceneShading>(shading));
+    glUseProgram(program.Id());
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  }
+  _program = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   for (const DrawItem& item : _list.Items()) {
@@ -211,14 +252,55 @@ void GlRenderer::DrawCamera(engine::Camera& camera, glm::ivec2 size) {
   }
 }
 
+// A later camera that clears its colour paints over whatever this one draws in its rectangle:
+// depth at the near plane there lets this camera's fragments fail the depth test before they
+// are shaded.
+void GlRenderer::HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size) {
+  bool changed = false;
+  for (size_t later = index + 1; later < _cameras.size(); ++later) {
+    const engine::Camera& cover = *_cameras[later];
+    const engine::CameraClear clear = cover.ClearFlags();
+    if (!cover.IsActiveAndEnabled() ||
+        (clear != engine::CameraClear::SolidColor && clear != engine::CameraClear::Skybox)) {
+      continue;
+    }
+    const glm::ivec4 r = cover.ScreenRectPixels(size);
+    const glm::ivec2 lo = glm::max(glm::ivec2(r.x, r.y), glm::ivec2(rect.x, rect.y));
+    const glm::ivec2 hi =
+        glm::min(glm::ivec2(r.x + r.z, r.y + r.w), glm::ivec2(rect.x + rect.z, rect.y + rect.w));
+    if (hi.x <= lo.x || hi.y <= lo.y) {
+      continue;
+    }
+    if (!changed) {
+      glDepthMask(GL_TRUE);
+      ClearDepthTo(0.0f);
+      changed = true;
+    }
+    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (changed) {
+    ClearDepthTo(1.0f);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+  }
+}
+
+void GlRenderer::UseProgram(SceneShading shading) {
+  const SceneProgram& program = _shader.For(shading);
+  if (&program != _program) {
+    _program = &program;
+    glUseProgram(program.Id());
+  }
+}
+
 void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
   const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
   const engine::Material& m = *item.material;
-  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
-  glUniform3fv(_shader.emission, 1,
+  glUniform4fv(_program->color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  glUniform3fv(_program->emission, 1,
                glm::value_ptr(glm::vec3(ColorOf(item, block, "_EmissionColor", glm::vec4(0.0f)))));
-  glUniform1f(_shader.metallic, FloatOf(item, block, "_Metallic", 0.0f));
-  glUniform1f(_shader.gloss, FloatOf(item, block, "_Glossiness", 0.3f));
+  glUniform1f(_program->metallic, FloatOf(item, block, "_Metallic", 0.0f));
+  glUniform1f(_program->gloss, FloatOf(item, block, "_Glossiness", 0.3f));
   auto bindTexture = [&](const char* name, int unit, int transform) {
     std::shared_ptr<engine::Texture> texture;
     glm::vec4 st(1.0f, 1.0f, 0.0f, 0.0f);
@@ -234,9 +316,9 @@ void GlRenderer::SetMaterialUniforms(const DrawItem& item) {
     glUniform4fv(transform, 1, glm::value_ptr(st));
     return texture != nullptr;
   };
-  bindTexture("_MainTex", 0, _shader.mainTransform);
-  const bool hasAdd = bindTexture("_AddTex", 1, _shader.addTransform);
-  glUniform1f(_shader.addWeight, hasAdd ? 1.0f : 0.0f);
+  bindTexture("_MainTex", 0, _program->mainTransform);
+  const bool hasAdd = bindTexture("_AddTex", 1, _program->addTransform);
+  glUniform1f(_program->addWeight, hasAdd ? 1.0f : 0.0f);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -247,6 +329,7 @@ void GlRenderer::DrawOne(const DrawItem& item) {
   }
   const engine::Material& m = *item.material;
   const glm::mat4 model = item.renderer->GetTransform().LocalToWorldMatrix();
+  UseProgram(ShadingOf(m.Shader()));
   SetMaterialUniforms(item);
   const bool blended = IsBlended(m);
   if (blended) {
@@ -268,7 +351,6 @@ void GlRenderer::DrawOne(const DrawItem& item) {
     _ringed = item.renderer;
     DrawOutlineRing(item, *buffers, model);
   }
-  glUniform1i(_shader.mode, static_cast<int>(ShadingOf(m.Shader())));
   DrawGeometry(*item.renderer, item.slot, *buffers, model);
 }
 
@@ -279,8 +361,8 @@ void GlRenderer::DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffer
                                  const glm::mat4& model) {
   const engine::MaterialPropertyBlock* block = item.renderer->PropertyBlockOf(item.slot);
   const float width = FloatOf(item, block, "_OutlineWidth", kDefaultOutlineWidth);
-  glUniform1i(_shader.mode, static_cast<int>(SceneShading::Flat));
-  glUniform4fv(_shader.color, 1,
+  UseProgram(SceneShading::Flat);
+  glUniform4fv(_program->color, 1,
                glm::value_ptr(ColorOf(item, block, "_OutlineColor", kDefaultOutline)));
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -302,7 +384,7 @@ void GlRenderer::DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffer
   } else {
     glDepthMask(GL_TRUE);
   }
-  glUniform4fv(_shader.color, 1, glm::value_ptr(ColorOf(item, block, "_Color", glm::vec4(1.0f))));
+  UseProgram(ShadingOf(item.material->Shader()));
 }
 
 void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
@@ -313,9 +395,9 @@ void GlRenderer::DrawGeometry(const engine::MeshRenderer& renderer, int slot,
     return;
   }
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(_shader.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(_shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform2fv(_shader.screenOffset, 1, glm::value_ptr(screenOffset));
+  glUniformMatrix4fv(_program->model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(_program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform2fv(_program->screenOffset, 1, glm::value_ptr(screenOffset));
   glBindVertexArray(buffers.vertexArray);
   glDrawElements(
       GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

@@ -14,8 +14,10 @@ namespace gl {
 // Draws the engine's render data with OpenGL (within what OpenGL ES 3.0 also has), lit by its
 // lights and its render settings' ambient light: every enabled camera in increasing depth, each
 // with its clear mode, culling mask and screen rectangle, into a picture of its own that is then
-// copied to the window. The picture outlives the frame, so a camera that clears nothing and draws
-// nothing leaves the last frame on screen.
+// copied to the window (stretched, when the scene is drawn at a share of the resolution). The
+// picture outlives the frame, so a camera that clears nothing and draws nothing leaves the last
+// frame on screen. Each way of shading is a program of its own; what a later camera paints over
+// is not shaded.
 class GlRenderer {
  public:
   // Needs a current OpenGL context. Throws std::runtime_error when the shaders fail.
@@ -24,8 +26,9 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Draws a frame at targetSize pixels and leaves it in the window's back buffer.
-  void Render(glm::ivec2 targetSize);
+  // Draws a frame at targetSize pixels and leaves it in the window's back buffer; scale (0 to 1]
+  // is the share of that resolution the scene is drawn at before it is stretched over it.
+  void Render(glm::ivec2 targetSize, float scale = 1.0f);
 
  private:
   struct PointLight {
@@ -35,8 +38,10 @@ class GlRenderer {
   };
   void EnsureTarget(glm::ivec2 size);
   void GatherLights();
-  void DrawCamera(engine::Camera& camera, glm::ivec2 size);
+  void DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size);
+  void HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
+  void UseProgram(SceneShading shading);
   void SetMaterialUniforms(const DrawItem& item);
   void DrawOutlineRing(const DrawItem& item, const GlMeshCache::Buffers& buffers,
                        const glm::mat4& model);
@@ -45,6 +50,8 @@ class GlRenderer {
                     glm::vec2 screenOffset = glm::vec2(0.0f));
 
   GlSceneShader _shader;
+  // The program in use; null when the next draw must bind its own.
+  const SceneProgram* _program = nullptr;
   GlMeshCache _meshes;
   GlTextureCache _textures;
   DrawList _list;
@@ -58,7 +65,7 @@ class GlRenderer {
   unsigned _depthBuffer = 0;
   glm::ivec2 _targetSize{0};
   uint64_t _frames = 0;
-  // The camera's viewport in pixels, for outlines measured in pixels.
+  // The camera's viewport in the window's pixels, for outlines measured in pixels.
   glm::vec2 _viewport{1.0f};
   // The renderer whose outline ring was drawn last in this camera: a ring goes around all of a
   // renderer's parts at once, before their bodies.

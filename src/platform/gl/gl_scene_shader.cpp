@@ -1,5 +1,7 @@
 #include "platform/gl/gl_scene_shader.hpp"
 
+#include <string>
+
 namespace gl {
 namespace {
 
@@ -30,7 +32,6 @@ constexpr const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform int uMode;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uMetallic;
@@ -80,36 +81,60 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 v) {
 }
 
 void main() {
+#if SHADING == 3
+  outColor = uColor;
+#else
+  vec4 mainTexel = texture(uMainTex, vUv * uMainTransform.xy + uMainTransform.zw);
+#if SHADING == 1
+  outColor = vec4(uColor.rgb * mainTexel.rgb + uEmission, uColor.a * mainTexel.a);
+#else
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPosition - vWorld);
-  vec4 mainTexel = texture(uMainTex, vUv * uMainTransform.xy + uMainTransform.zw);
-  if (uMode == 3) {
-    outColor = uColor;
-  } else if (uMode == 1) {
-    outColor = vec4(uColor.rgb * mainTexel.rgb + uEmission, uColor.a * mainTexel.a);
-  } else if (uMode == 2) {
-    vec4 addTexel = texture(uAddTex, vUv * uAddTransform.xy + uAddTransform.zw);
-    float rim = pow(1.0 - abs(dot(n, v)), 2.0);
-    vec3 rgb = uColor.rgb * (0.5 + 0.5 * mainTexel.rgb) + uColor.rgb * addTexel.rgb * uAddWeight +
-               uColor.rgb * rim * 0.8 + uEmission;
-    float alpha = uColor.a * mainTexel.a + addTexel.a * uAddWeight * 0.35 + rim * 0.3;
-    outColor = vec4(rgb, clamp(alpha, 0.0, 1.0));
-  } else {
-    vec4 albedo = uColor * mainTexel;
-    outColor = vec4(Shade(albedo.rgb, n, v) + uEmission, albedo.a);
-  }
+#if SHADING == 2
+  vec4 addTexel = texture(uAddTex, vUv * uAddTransform.xy + uAddTransform.zw);
+  float rim = pow(1.0 - abs(dot(n, v)), 2.0);
+  vec3 rgb = uColor.rgb * (0.5 + 0.5 * mainTexel.rgb) + uColor.rgb * addTexel.rgb * uAddWeight +
+             uColor.rgb * rim * 0.8 + uEmission;
+  float alpha = uColor.a * mainTexel.a + addTexel.a * uAddWeight * 0.35 + rim * 0.3;
+  outColor = vec4(rgb, clamp(alpha, 0.0, 1.0));
+#else
+  vec4 albedo = uColor * mainTexel;
+  outColor = vec4(Shade(albedo.rgb, n, v) + uEmission, albedo.a);
+#endif
+#endif
+#endif
 }
 )";
 
+std::string FragmentFor(SceneShading shading) {
+  // A software rasteriser runs every side of a branch on a uniform for each fragment: each way
+  // of shading is a program of its own.
+  return "#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n" + kFragment;
+}
+
+const char* NameOf(SceneShading shading) {
+  switch (shading) {
+    case SceneShading::Unlit:
+      return "unlit scene";
+    case SceneShading::XRay:
+      return "see-through scene";
+    case SceneShading::Flat:
+      return "flat scene";
+    case SceneShading::Lit:
+      break;
+  }
+  return "lit scene";
+}
+
 }  // namespace
 
-GlSceneShader::GlSceneShader() : _program("scene", kVertex, kFragment) {
+SceneProgram::SceneProgram(SceneShading shading)
+    : _program(NameOf(shading), kVertex, FragmentFor(shading)) {
   const GlProgram& p = _program;
   model = p.Uniform("uModel");
   viewProjection = p.Uniform("uViewProjection");
   normalMatrix = p.Uniform("uNormalMatrix");
   screenOffset = p.Uniform("uScreenOffset");
-  mode = p.Uniform("uMode");
   color = p.Uniform("uColor");
   emission = p.Uniform("uEmission");
   metallic = p.Uniform("uMetallic");
@@ -129,5 +154,11 @@ GlSceneShader::GlSceneShader() : _program("scene", kVertex, kFragment) {
   pointColor = p.Uniform("uPointColor");
   pointRange = p.Uniform("uPointRange");
 }
+
+GlSceneShader::GlSceneShader()
+    : _programs{std::make_unique<SceneProgram>(SceneShading::Lit),
+                std::make_unique<SceneProgram>(SceneShading::Unlit),
+                std::make_unique<SceneProgram>(SceneShading::XRay),
+                std::make_unique<SceneProgram>(SceneShading::Flat)} {}
 
 }  // namespace gl

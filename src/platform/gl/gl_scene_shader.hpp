@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "platform/gl/gl_program.hpp"
 
 namespace gl {
@@ -12,22 +15,37 @@ enum class SceneShading : int {
   Flat = 3,   // one colour (an outline's shell)
 };
 
-// The one shader that draws every material of the scene, and where its uniforms are.
-class GlSceneShader {
+// The scene's program for one way of shading, and where its uniforms are (-1 for those that
+// way does not read).
+class SceneProgram {
  public:
-  static constexpr int kMaxPointLights = 8;
-
-  GlSceneShader();
-  const GlProgram& Program() const { return _program; }
+  explicit SceneProgram(SceneShading shading);
+  unsigned Id() const { return _program.Id(); }
 
   int model, viewProjection, normalMatrix, screenOffset;
-  int mode, color, emission, metallic, gloss;
+  int color, emission, metallic, gloss;
   int mainTex, mainTransform, addTex, addTransform, addWeight;
   int cameraPosition, ambientSky, ambientGround, sunDirection, sunColor;
   int pointCount, pointPosition, pointColor, pointRange;
 
  private:
   GlProgram _program;
+};
+
+// The programs that draw every material of the scene: one source, one program per way of
+// shading.
+class GlSceneShader {
+ public:
+  static constexpr int kMaxPointLights = 8;
+  static constexpr int kShadings = 4;
+
+  GlSceneShader();
+  const SceneProgram& For(SceneShading shading) const {
+    return *_programs[static_cast<size_t>(shading)];
+  }
+
+ private:
+  std::array<std::unique_ptr<SceneProgram>, kShadings> _programs;
 };
 
 }  // namespace gl

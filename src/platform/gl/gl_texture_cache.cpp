@@ -2,17 +2,40 @@
 
 #include "platform/gl/gl_api.hpp"
 
+#include <algorithm>
+
+#include "platform/gl/mip_chain.hpp"
+
 namespace gl {
 namespace {
 
-void Upload(const engine::Texture& texture, unsigned id) {
+// scratch holds the smaller levels, built on the CPU.
+void Upload(const engine::Texture& texture, unsigned id, std::vector<uint8_t>& scratch) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The engine's rows run from the bottom up, as OpenGL's do.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.Pixels().data());
+  int width = texture.Width();
+  int height = texture.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.Pixels().data());
+  // Every level down to 1 x 1; the second half of scratch takes the level being made.
+  const size_t levelBytes = static_cast<size_t>(std::max(width / 2, 1)) *
+                            static_cast<size_t>(std::max(height / 2, 1)) * 4;
+  if (scratch.size() < levelBytes * 2) {
+    scratch.resize(levelBytes * 2);
+  }
+  const uint8_t* source = texture.Pixels().data();
+  uint8_t* halves[2] = {scratch.data(), scratch.data() + levelBytes};
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    uint8_t* target = halves[level % 2];
+    HalveRgba(source, width, height, target);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 target);
+    source = target;
+  }
   const bool point = texture.Filter() == engine::TextureFilter::Point;
-  glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
@@ -51,7 +74,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
     }
     entry.owner = texture;
     entry.version = texture->Version();
-    Upload(*texture, entry.id);
+    Upload(*texture, entry.id, _scratch);
   }
   return entry.id;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 
@@ -32,6 +33,7 @@ class GlTextureCache {
 
   std::unordered_map<const engine::Texture*, Entry> _entries;
   unsigned _white = 0;
+  std::vector<uint8_t> _scratch;
 };
 
 }  // namespace gl

@@ -49,8 +49,8 @@ void main() {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer(const std::filesystem::path& fontFile)
-    : _font(fontFile), _program("ui", kVertex, kFragment) {
+GlUiRenderer::GlUiRenderer(const FontAtlas& font)
+    : _font(font), _program("ui", kVertex, kFragment) {
   _screenUniform = _program.Uniform("uScreen");
   _atlasUniform = _program.Uniform("uAtlas");
   _pictureUniform = _program.Uniform("uPicture");
@@ -195,7 +195,7 @@ void GlUiRenderer::AddFocusRing(const uikit::FocusBox& box, glm::ivec2 size) {
   ring(width, width, glm::vec4(1.0f, 0.82f, 0.2f, 1.0f));
 }
 
-void GlUiRenderer::Render(glm::ivec2 targetSize) {
+void GlUiRenderer::Render(glm::ivec2 targetSize, const GlOverlay* overlay) {
   _vertices.clear();
   _batches.clear();
   AddWorldLabels(targetSize);
@@ -208,6 +208,13 @@ void GlUiRenderer::Render(glm::ivec2 targetSize) {
   }
   if (_focus) {
     AddFocusRing(*_focus, targetSize);
+  }
+  if (overlay != nullptr) {
+    // Coverage from the atlas, in whatever batch the overlay starts.
+    const unsigned texture = _batches.empty() ? _textures.White() : _batches.back().texture;
+    for (const OverlayQuad& q : overlay->Quads()) {
+      AddQuad(q.min, q.max, q.uvMin, q.uvMax, q.color, 0.0f, texture);
+    }
   }
   if (_vertices.empty()) {
     return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/gl/font_atlas.hpp"
+#include "platform/gl/gl_overlay.hpp"
 #include "platform/gl/gl_program.hpp"
 #include "platform/gl/gl_texture_cache.hpp"
 #include "uikit/focus_navigator.hpp"
@@ -17,24 +17,25 @@
 
 namespace gl {
 
-// Draws the UI toolkit's model over the scene (within what OpenGL ES 3.0 also has): first the
-// world-space labels, seen through the main camera, then every screen-space canvas in drawing
-// order. Pictures and text share one program and one vertex buffer; a draw call is made where
-// the picture's texture changes. Storage is kept between frames, so a frame allocates nothing.
+// The one text-and-quad renderer (within what OpenGL ES 3.0 also has), with the one font atlas:
+// over the scene it draws first the world-space labels, seen through the main camera, then
+// every screen-space canvas in drawing order, then the app's overlay. Pictures and text share
+// one program and one vertex buffer; a draw call is made where the picture's texture changes.
+// Storage is kept between frames, so a frame allocates nothing.
 //
 // Implemented: pictures (textured or plain), labels with alignment, line breaks and the size
 // tag, canvas-group opacity, world-space labels. Not implemented: rotation of UI elements (only
 // position and scale), word wrapping, masks.
 class GlUiRenderer {
  public:
-  // Needs a current OpenGL context. Throws std::runtime_error for an unreadable font.
-  explicit GlUiRenderer(const std::filesystem::path& fontFile);
+  // Needs a current OpenGL context; the font outlives the renderer.
+  explicit GlUiRenderer(const FontAtlas& font);
   ~GlUiRenderer();
   GlUiRenderer(const GlUiRenderer&) = delete;
   GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
-  // Draws into the bound framebuffer.
-  void Render(glm::ivec2 targetSize);
+  // Draws into the bound framebuffer; the overlay (if any) over everything else.
+  void Render(glm::ivec2 targetSize, const GlOverlay* overlay = nullptr);
   // The keyboard's or gamepad's focus, drawn as a ring over the canvases; none draws nothing.
   void SetFocus(std::optional<uikit::FocusBox> focus) { _focus = focus; }
 
@@ -58,7 +59,7 @@ class GlUiRenderer {
   void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
                const glm::vec4& color, float picture, unsigned texture);
 
-  FontAtlas _font;
+  const FontAtlas& _font;
   GlProgram _program;
   GlTextureCache _textures;
   int _screenUniform = -1;

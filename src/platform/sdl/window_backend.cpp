@@ -16,14 +16,10 @@ WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
                              const std::filesystem::path& fontFile)
     : _engine(engine),
       _window(window),
-      _renderer(std::make_unique<gl::GlRenderer>()),
+      _drawer(fontFile, gl::ResolutionScale::Measure::Work),
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()),
       _startCounter(_lastCounter) {
-  if (!fontFile.empty()) {
-    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
-    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
-  }
   _engine.GetInput().SetScreenSize(_size.x, _size.y);
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
@@ -42,18 +38,10 @@ void WindowBackend::Draw() {
     return;
   }
   _drew = true;
-  _renderer->Render(_size);
-  if (_ui) {
-    _ui->SetFocus(uikit::FocusNavigator::Of(_engine).Shown());
-    _ui->Render(_size);
+  if (gl::GlUiRenderer* ui = _drawer.Ui()) {
+    ui->SetFocus(uikit::FocusNavigator::Of(_engine).Shown());
   }
-  if (_overlay) {
-    _overlay->Clear();
-    if (_overlayWriter) {
-      _overlayWriter(*_overlay, _size);
-    }
-    _overlay->Render(_size);
-  }
+  _drawer.Draw(_size);
 }
 
 // The player's input that pauses or resumes goes to the pause and not to the game.
@@ -122,10 +110,12 @@ void WindowBackend::PollEvents() {
 }
 
 bool WindowBackend::RunFrame(float fixedStep) {
+  _frameStart = Now();
   PollEvents();
   if (_closed) {
     return false;
   }
+  _realTime = fixedStep <= 0.0f;
   const int interval = std::clamp(_engine.GetTime().vSyncCount, 0, 1);
   if (interval != _swapInterval) {
     _swapInterval = interval;
@@ -147,10 +137,15 @@ bool WindowBackend::RunFrame(float fixedStep) {
   return true;
 }
 
-void WindowBackend::Present() {
+void WindowBackend::Present(bool last) {
   if (_drew) {
     _window.Present();
     const double shown = Now();
+    // A fixed step is a picture of a moment: it is drawn as a full one.
+    if (_realTime) {
+      const int rate = _engine.GetTime().targetFrameRate;
+      _drawer.Scale().Update(shown - _frameStart, 1.0 / (rate > 0 ? rate : 60));
+    }
     if (_lastShown >= 0.0) {
       const double interval = shown - _lastShown;
       _shownTotal += interval;
@@ -160,7 +155,10 @@ void WindowBackend::Present() {
     _lastShown = shown;
     ++_framesShown;
   }
-  Pace();
+  // After the last frame nothing is shown again: the run ends without waiting.
+  if (!last) {
+    Pace();
+  }
 }
 
 void WindowBackend::Pace() {
@@ -186,6 +184,8 @@ WindowStats WindowBackend::Stats() const {
   stats.seconds = Now();
   stats.meanMs = _intervals > 0 ? _shownTotal / static_cast<double>(_intervals) * 1000.0 : 0.0;
   stats.worstMs = _shownWorst * 1000.0;
+  stats.sceneScaleMin = _drawer.Scale().Lowest();
+  stats.sceneScaleMax = _drawer.Scale().Highest();
   return stats;
 }
 

@@ -7,9 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/frame_pacer.hpp"
-#include "platform/gl/gl_overlay.hpp"
-#include "platform/gl/gl_renderer.hpp"
-#include "platform/gl/gl_ui_renderer.hpp"
+#include "platform/gl/frame_drawer.hpp"
 #include "platform/sdl/sdl_gamepad.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -24,12 +22,17 @@ struct WindowStats {
   double seconds = 0.0;  // wall time since the backend started
   double meanMs = 0.0;
   double worstMs = 0.0;
+  // The range of the share of the resolution the scene was drawn at.
+  float sceneScaleMin = 1.0f;
+  float sceneScaleMax = 1.0f;
 };
 
 // The desktop loop: SDL events into the engine's input, one engine step (which draws in its
-// draw phase: the scene, then the UI toolkit's canvases and labels, then the overlay), then the
-// picture is shown, paced to the engine's target frame rate wherever vsync does not hold it
-// (engine::FramePacer).
+// draw phase through gl::FrameDrawer: the scene, then the UI toolkit's canvases and labels, then
+// the overlay), then the picture is shown, paced to the engine's target frame rate wherever
+// vsync does not hold it (engine::FramePacer). Frames in real time draw the scene at the
+// resolution that holds the frame rate (gl::ResolutionScale, by the work of each frame); frames
+// of fixed steps draw it at full resolution.
 //
 // Implemented: focus loss, minimising, hiding and Escape pause the game through the engine's
 // PlayerPause, and a press, a click, Escape or Space resumes it (that input does not reach the
@@ -40,7 +43,7 @@ struct WindowStats {
 class WindowBackend {
  public:
   // Fills the overlay for the frame being drawn; size is the picture's size in pixels.
-  using OverlayWriter = std::function<void(gl::GlOverlay& overlay, glm::ivec2 size)>;
+  using OverlayWriter = gl::FrameDrawer::OverlayWriter;
 
   // fontFile empty: no UI and no overlay. Throws std::runtime_error when the shaders or the font
   // fail.
@@ -50,17 +53,19 @@ class WindowBackend {
   // One frame. fixedStep > 0 advances time by exactly that much (repeatable runs and
   // screenshots); otherwise by the real time since the last frame. False once the window closed.
   bool RunFrame(float fixedStep);
-  // Shows what the step drew (read it before this for a screenshot) and waits out the frame.
-  void Present();
+  // Shows what the step drew (read it before this for a screenshot) and, unless it is the last
+  // frame of the run, waits out the frame.
+  void Present(bool last = false);
   glm::ivec2 DrawableSize() const { return _window.DrawableSize(); }
   // Minimised or hidden: nothing is drawn.
   bool Hidden() const { return _hidden; }
   WindowStats Stats() const;
   const SdlGamepad& Gamepad() const { return _gamepad; }
-  gl::GlRenderer& Renderer() { return *_renderer; }
+  gl::GlRenderer& Renderer() { return _drawer.Renderer(); }
   // Null without a font.
-  gl::GlUiRenderer* Ui() { return _ui.get(); }
-  void SetOverlayWriter(OverlayWriter writer) { _overlayWriter = std::move(writer); }
+  gl::GlUiRenderer* Ui() { return _drawer.Ui(); }
+  gl::ResolutionScale& Scale() { return _drawer.Scale(); }
+  void SetOverlayWriter(OverlayWriter writer) { _drawer.SetOverlayWriter(std::move(writer)); }
 
  private:
   void PollEvents();
@@ -73,15 +78,14 @@ class WindowBackend {
   SdlWindow& _window;
   SdlInput _input;
   SdlGamepad _gamepad;
-  std::unique_ptr<gl::GlRenderer> _renderer;
-  std::unique_ptr<gl::GlUiRenderer> _ui;
-  std::unique_ptr<gl::GlOverlay> _overlay;
-  OverlayWriter _overlayWriter;
+  gl::FrameDrawer _drawer;
   engine::FramePacer _pacer;
   glm::ivec2 _size{0};
   uint64_t _lastCounter = 0;
   uint64_t _startCounter = 0;
   double _lastShown = -1.0;
+  double _frameStart = 0.0;
+  bool _realTime = false;
   double _shownTotal = 0.0;
   double _shownWorst = 0.0;
   int64_t _framesShown = 0;

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/visibility.hpp"
 
@@ -19,11 +21,7 @@ WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
     : _engine(engine),
       _canvas(canvas),
       _input(engine.GetInput(), canvas),
-      _renderer(std::make_unique<gl::GlRenderer>()) {
-  if (!fontFile.empty()) {
-    _ui = std::make_unique<gl::GlUiRenderer>(fontFile);
-    _overlay = std::make_unique<gl::GlOverlay>(fontFile);
-  }
+      _drawer(fontFile, gl::ResolutionScale::Measure::Interval) {
   FollowCanvas();
   // Visibility first: components hear that they became visible before the frame is drawn.
   engine::Visibility::Install(_engine);
@@ -94,19 +92,17 @@ void WebBackend::Step(float delta, bool draw) {
 }
 
 void WebBackend::Draw() {
-  const glm::ivec2 size = _canvas.Size();
+  // The page's frames come on the display's beat: a frame that came late shows in the time
+  // since the one before (a hidden page's pause is no frame time).
+  const double now = emscripten_get_now();
+  if (_lastDrawnMs >= 0.0 && now - _lastDrawnMs < 1000.0) {
+    const int rate = _engine.GetTime().targetFrameRate;
+    _drawer.Scale().SetFloor(std::min(0.5f, 1.0f / std::max(_canvas.PixelRatio(), 1.0f)));
+    _drawer.Scale().Update((now - _lastDrawnMs) / 1000.0, 1.0 / (rate > 0 ? rate : 60));
+  }
+  _lastDrawnMs = now;
   // As on the desktop: the scene, the interface over it, the overlay over both.
-  _renderer->Render(size);
-  if (_ui) {
-    _ui->Render(size);
-  }
-  if (_overlay) {
-    _overlay->Clear();
-    if (_overlayWriter) {
-      _overlayWriter(*_overlay, size);
-    }
-    _overlay->Render(size);
-  }
+  _drawer.Draw(_canvas.Size());
 }
 
 }  // namespace web

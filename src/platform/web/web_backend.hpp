@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "platform/gl/gl_overlay.hpp"
-#include "platform/gl/gl_renderer.hpp"
-#include "platform/gl/gl_ui_renderer.hpp"
+#include "platform/gl/frame_drawer.hpp"
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_input.hpp"
 
@@ -27,11 +25,13 @@ namespace web {
 // game through the engine's PlayerPause and flushes the stored settings; coming back it stays
 // paused until the player presses, taps, or hits Escape or Space (that input does not reach the
 // game), as after focus loss on the desktop. A hidden page gets no animation frames, so nothing
-// runs or draws. Not implemented: more than one canvas, pointer lock, gamepads, a lost WebGL
-// context.
+// runs or draws. The 3D scene is drawn at the share of the pixel ratio that holds the frame rate
+// (gl::ResolutionScale, by the time between drawn frames, down to one scene pixel per CSS pixel
+// or half the ratio, whichever is less), the interface and its text at the full ratio. Not
+// implemented: more than one canvas, pointer lock, gamepads, a lost WebGL context.
 class WebBackend {
  public:
-  using OverlayWriter = std::function<void(gl::GlOverlay& overlay, glm::ivec2 size)>;
+  using OverlayWriter = gl::FrameDrawer::OverlayWriter;
 
   // fontFile empty: no interface and no overlay. Throws std::runtime_error when the shaders or the
   // font fail.
@@ -45,8 +45,9 @@ class WebBackend {
   void Step(float delta, bool draw);
   bool Hidden() const { return _hidden; }
   glm::ivec2 Size() const { return _canvas.Size(); }
-  gl::GlRenderer& Renderer() { return *_renderer; }
-  void SetOverlayWriter(OverlayWriter writer) { _overlayWriter = std::move(writer); }
+  gl::GlRenderer& Renderer() { return _drawer.Renderer(); }
+  const gl::ResolutionScale& Scale() const { return _drawer.Scale(); }
+  void SetOverlayWriter(OverlayWriter writer) { _drawer.SetOverlayWriter(std::move(writer)); }
 
  private:
   static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
@@ -58,10 +59,8 @@ class WebBackend {
   engine::Engine& _engine;
   WebCanvas& _canvas;
   WebInput _input;
-  std::unique_ptr<gl::GlRenderer> _renderer;
-  std::unique_ptr<gl::GlUiRenderer> _ui;
-  std::unique_ptr<gl::GlOverlay> _overlay;
-  OverlayWriter _overlayWriter;
+  gl::FrameDrawer _drawer;
+  double _lastDrawnMs = -1.0;
   bool _draw = true;
   bool _hidden = false;
 };

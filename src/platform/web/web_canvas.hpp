@@ -25,6 +25,10 @@ class WebCanvas {
   bool FollowPage();
   // Drawing-buffer pixels.
   glm::ivec2 Size() const { return _size; }
+  // Drawing-buffer pixels per page unit across.
+  float PixelRatio() const {
+    return _cssSize.x > 0.0 ? static_cast<float>(_size.x / _cssSize.x) : 1.0f;
+  }
   // A point of the viewport in page units (CSS pixels from its top left, as events give them)
   // as drawing-buffer pixels from the canvas's bottom left.
   glm::vec2 ToPixels(double clientX, double clientY) const;

@@ -9,30 +9,15 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/quoted_text.hpp"
 
 extern char** environ;
 
 namespace plugins {
-namespace {
-
-// The address as it may stand in a log line: control characters shown as '?'.
-std::string Printable(const std::string& text) {
-  std::string out = text.substr(0, 200);
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      c = '?';
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 bool DesktopBrowser::Open(const std::string& url) {
   if (!IsWebAddress(url)) {
-    engine::Log::Warning("browser: refused to open \"" + Printable(url) +
-                         "\": only http and https addresses are opened");
+    engine::Log::Warning("browser: refused to open " + engine::Quoted(url) +
+                         ": only http and https addresses are opened");
     return false;
   }
   std::vector<char> program(_opener.begin(), _opener.end());

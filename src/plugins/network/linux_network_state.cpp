@@ -104,7 +104,9 @@ void AddOnce(LinuxNetworkState::RouteInterfaces& found, std::string_view name) {
 
 }  // namespace
 
-LinuxNetworkState::LinuxNetworkState(const std::filesystem::path& root) : _root(root.string()) {
+LinuxNetworkState::LinuxNetworkState(const std::filesystem::path& root,
+                                     std::chrono::steady_clock::duration hold)
+    : _root(root.string()), _hold(hold) {
   if (_root.empty() || _root.back() != '/') {
     _root += '/';
   }
@@ -212,6 +214,16 @@ bool LinuxNetworkState::InterfaceIsMobile(std::string_view name) {
 }
 
 NetworkReachability LinuxNetworkState::InternetReachability() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!_read || now - _readAt >= _hold) {
+    _answer = ReadReachability();
+    _readAt = now;
+    _read = true;
+  }
+  return _answer;
+}
+
+NetworkReachability LinuxNetworkState::ReadReachability() {
   char path[4096];
   std::snprintf(path, sizeof path, "%sproc/net/route", _root.c_str());
   const std::string_view ipv4 = Read(path, _ipv4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -16,8 +17,9 @@ namespace plugins {
 // (operstate "up", or "unknown", as tunnels report, with the up flag and a carrier). A mobile
 // broadband interface (DEVTYPE=wwan) counts as carrier data, anything else as a local network.
 //
-// It reads a few small files of /proc and /sys per call into buffers of its own, so a call
-// allocates nothing (the game asks every 1.5 s, on the frame thread).
+// It reads a few small files of /proc and /sys into buffers of its own, so a call allocates
+// nothing (the game asks every 1.5 s of game time, on the frame thread), and keeps the answer for
+// a short while of real time: a run faster than real time asks many times a second.
 class LinuxNetworkState : public INetworkState {
  public:
   static constexpr size_t kMaxInterfaces = 8;
@@ -27,8 +29,10 @@ class LinuxNetworkState : public INetworkState {
     size_t count = 0;
   };
 
-  // root: where /proc and /sys are found ("/" on a real system; a folder in tests).
-  explicit LinuxNetworkState(const std::filesystem::path& root = "/");
+  // root: where /proc and /sys are found ("/" on a real system; a folder in tests); hold: how
+  // long an answer is given again without reading the tables.
+  explicit LinuxNetworkState(const std::filesystem::path& root = "/",
+                             std::chrono::steady_clock::duration hold = std::chrono::seconds(1));
 
   NetworkReachability InternetReachability() override;
 
@@ -47,7 +51,13 @@ class LinuxNetworkState : public INetworkState {
   bool InterfaceIsUp(std::string_view name);
   bool InterfaceIsMobile(std::string_view name);
 
+  NetworkReachability ReadReachability();
+
   std::string _root;  // with a trailing slash
+  std::chrono::steady_clock::duration _hold;
+  std::chrono::steady_clock::time_point _readAt;
+  NetworkReachability _answer = NetworkReachability::NotReachable;
+  bool _read = false;
   std::array<char, 16 * 1024> _ipv4;
   std::array<char, 64 * 1024> _ipv6;
   std::array<char, 512> _small;

@@ -81,6 +81,30 @@ TEST_F(GlRendererTest, ScreenRectLimitsWhereACameraClearsAndDraws) {
   EXPECT_FLOAT_EQ(half.Aspect(), 0.5f);
 }
 
+TEST_F(GlRendererTest, AtAShareOfTheResolutionTheSceneStillFillsTheWindowAndCamerasItsPixels) {
+  engine::Camera& main = AddCamera("main");
+  main.SetBackgroundColor(kBlue);
+  main.SetCullingMask(engine::Layers::MaskOf(0));
+  engine::Camera& half = AddCamera("half");
+  half.SetDepth(1.0f);
+  half.SetBackgroundColor(kRed);
+  half.SetScreenRect({0.0f, 0.0f, 0.5f, 1.0f});
+  half.SetCullingMask(engine::Layers::MaskOf(5));
+  // Nearer than anything: a wall the main camera draws over the whole window.
+  AddBox("wall", {0, 0, 0}, Flat(kGreen), glm::vec3(20.0f, 20.0f, 0.1f));
+  for (int i = 0; i < 200; ++i) {
+    backend->Scale().Update(1.0, 1.0 / 60.0);
+  }
+  ASSERT_FLOAT_EQ(backend->Scale().Scale(), 0.5f);
+  Frame();
+  // The later camera's rectangle is its own; beside it the wall shows, stretched to the edges.
+  EXPECT_TRUE(Near(Pixel(4, 32), kRed));
+  EXPECT_TRUE(Near(Pixel(40, 32), kGreen));
+  EXPECT_TRUE(Near(Pixel(63, 63), kGreen));
+  EXPECT_EQ(main.PixelWidth(), kWidth) << "the game sees the window's pixels";
+  EXPECT_EQ(half.PixelWidth(), kWidth / 2);
+}
+
 TEST_F(GlRendererTest, NoClearAndEmptyMaskKeepsTheLastPicture) {
   engine::Camera& camera = AddCamera();
   engine::MeshRenderer& box = AddBox("box", {0, 0, 0}, Flat(kRed));

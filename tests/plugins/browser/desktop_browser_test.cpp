@@ -71,11 +71,15 @@ TEST_F(DesktopBrowserTest, OnlyHttpAndHttpsAddressesAreHandedOn) {
   for (const std::string refused :
        {"file:///etc/passwd", "javascript:alert(1)", "ftp://beltscan.example/", "mailto:a@b.c",
         "http://", "https:///path", "-help", "", "https://beltscan.example/a b",
-        "https://beltscan.example/\nrm", "//beltscan.example", "httpx://beltscan.example"}) {
+        "https://beltscan.example/\nrm", "//beltscan.example", "httpx://beltscan.example",
+        "https://beltscan.example/\x1b[31m\a\r"}) {
     EXPECT_FALSE(browser.Open(refused)) << refused;
   }
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 12u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 13u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "only http and https addresses are opened"));
+  // What a terminal would act on is shown escaped.
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "refused to open \"https://beltscan.example/\\u001b[31m\\u0007\\r\""));
   // Nothing refused reaches the opener: the one line it writes is the accepted address's.
   EXPECT_TRUE(browser.Open("HTTP://beltscan.example/privacy"));
   EXPECT_EQ(Runs(1), "1 <HTTP://beltscan.example/privacy>\n");

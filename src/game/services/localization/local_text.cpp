@@ -1,10 +1,11 @@
 #include "game/services/localization/local_text.hpp"
 
+#include <algorithm>
+
 #include "engine/device/application.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/stored_settings.hpp"
-#include "game/services/localization/localization_table_check.hpp"
 
 namespace {
 constexpr const char* kLineBreak = "\n";
@@ -46,27 +47,27 @@ void LocalText::LoadDefault() {
 }
 
 std::optional<std::string> LocalText::LoadTableText() {
-  const std::string path = LocalizationFilePath();
-  std::optional<std::string> text = engine::Resources::LoadText(path);
-  if (!text) {
-    return std::nullopt;
-  }
-  const std::vector<LocalizationTableProblem> problems = CheckLocalizationTable(*text);
-  if (problems.empty()) {
-    return text;
-  }
-  const std::optional<std::filesystem::path> file = engine::Resources::FindFile(path);
-  const std::string name = file ? file->string() : path;
-  for (const LocalizationTableProblem& problem : problems) {
-    engine::Log::Error(name + ":" + std::to_string(problem.line) + ": " + problem.what);
-  }
-  engine::Log::Error(name + ": the table is broken and is not used");
-  return std::nullopt;
+  return engine::Resources::LoadText(LocalizationFilePath());
+}
+
+std::string LocalText::TableSource() {
+  const std::optional<std::filesystem::path> file =
+      engine::Resources::FindFile(LocalizationFilePath());
+  return file ? file->string() : LocalizationFilePath();
 }
 
 std::optional<LocalizationLibrary> LocalText::LoadLocalizeFileHelper() {
   if (const std::optional<std::string> text = LoadTableText()) {
-    return ParseLocalizeFile(CSVReader::SplitCsvGrid(*text));
+    const std::string source = TableSource();
+    ParsedTable table = ParseTable(CSVReader::SplitCsvGrid(*text));
+    if (std::find(_reportedTables.begin(), _reportedTables.end(), source) ==
+        _reportedTables.end()) {
+      _reportedTables.push_back(source);
+      for (const auto& [line, key] : table.repeated) {
+        engine::Log::Error(source + ":" + std::to_string(line) + ": Key " + key + " already exist");
+      }
+    }
+    return std::move(table.library);
   }
   if (_localization != DefaultLocalizationName) {
     LoadDefault();
@@ -76,10 +77,10 @@ std::optional<LocalizationLibrary> LocalText::LoadLocalizeFileHelper() {
   return std::nullopt;
 }
 
-LocalizationLibrary LocalText::ParseLocalizeFile(const CSVReader::Grid& grid) {
-  LocalizationLibrary library;
+LocalText::ParsedTable LocalText::ParseTable(const CSVReader::Grid& grid) {
+  ParsedTable table;
   if (grid.empty()) {
-    return library;
+    return table;
   }
   const size_t rows = grid[0].size();
   for (size_t y = 1; y < rows; ++y) {
@@ -89,12 +90,23 @@ LocalizationLibrary LocalText::ParseLocalizeFile(const CSVReader::Grid& grid) {
       if (key.empty() || cell.empty()) {
         continue;
       }
-      if (!library.Add(key, cell)) {
-        engine::Log::Error("Key " + key + " already exist");
+      if (!table.library.Add(key, cell)) {
+        // Row y is line y + 1 of the table.
+        table.repeated.emplace_back(static_cast<int>(y) + 1, key);
       }
     }
   }
-  return library;
+  return table;
+}
+
+LocalizationLibrary LocalText::ParseLocalizeFile(const CSVReader::Grid& grid,
+                                                 const std::string& source) {
+  ParsedTable table = ParseTable(grid);
+  for (const auto& [line, key] : table.repeated) {
+    engine::Log::Error((source.empty() ? "" : source + ":" + std::to_string(line) + ": ") + "Key " +
+                       key + " already exist");
+  }
+  return std::move(table.library);
 }
 
 std::string LocalText::ReplaceLineBreaks(std::string text) {
@@ -137,7 +149,8 @@ std::optional<std::vector<std::string>> LocalText::GetLocalizationKeys() {
   if (!text) {
     return std::nullopt;
   }
-  const LocalizationLibrary library = ParseLocalizeFile(CSVReader::SplitCsvGrid(*text));
+  const LocalizationLibrary library =
+      ParseLocalizeFile(CSVReader::SplitCsvGrid(*text), TableSource());
   std::vector<std::string> keys;
   for (const auto& [key, value] : library.Entries()) {
     keys.push_back(key);

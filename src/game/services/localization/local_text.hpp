@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/mono_singleton.hpp"
@@ -34,7 +35,17 @@ class LocalText : public MonoSingleton<LocalText> {
   void SetLocalization(const std::string& name) const;
   void LoadDefault();
   std::optional<LocalizationLibrary> LoadLocalizeFileHelper();
-  static LocalizationLibrary ParseLocalizeFile(const CSVReader::Grid& grid);
+  // Logs "Key {0} already exist" for each key met again, after source and its line when given.
+  static LocalizationLibrary ParseLocalizeFile(const CSVReader::Grid& grid,
+                                               const std::string& source = {});
+
+  // A table built from a grid, and every cell it ignored because its key was there already,
+  // with the line (from 1) of the cell's row; logs nothing.
+  struct ParsedTable {
+    LocalizationLibrary library;
+    std::vector<std::pair<int, std::string>> repeated;
+  };
+  static ParsedTable ParseTable(const CSVReader::Grid& grid);
 
   std::string GetTextByKeyWithLocalize(const std::string& key, const std::string& localize) const;
   std::string GetTextByKey(const std::string& key) const;
@@ -51,9 +62,14 @@ class LocalText : public MonoSingleton<LocalText> {
   void Awake() override;
 
  private:
-  // The current language's table text, unless it is missing or broken (a broken one is logged
-  // with its file and line and counts as missing).
+  // The current language's table text, unless it is missing or cannot be read. A line of it that
+  // looks mistaken is read as it stands, as every line is (the assets' check reports it).
   static std::optional<std::string> LoadTableText();
+  // The current table's file, as messages name it.
+  static std::string TableSource();
 
   static inline thread_local std::string _localization = DefaultLocalizationName;
+  // The tables whose repeated keys were logged already: the table is read twice at start-up,
+  // and each mistake is said once.
+  std::vector<std::string> _reportedTables;
 };

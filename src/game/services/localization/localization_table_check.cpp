@@ -110,7 +110,8 @@ std::vector<LocalizationTableProblem> CheckLocalizationTable(std::string_view te
     }
     if (characters > kLongestLine) {
       problems.push_back(
-          {number, "the line holds more than " + std::to_string(kLongestLine) + " characters"});
+          {number, "the line holds more than " + std::to_string(kLongestLine) + " characters",
+           true});
     }
     if (std::string quoting = QuotingProblem(line); !quoting.empty()) {
       problems.push_back({number, std::move(quoting)});

@@ -10,6 +10,8 @@
 struct LocalizationTableProblem {
   int line;  // from 1
   std::string what;
+  // Past what any table may hold (a line too long), rather than a line that reads wrongly.
+  bool beyondBound = false;
 };
 
 std::vector<LocalizationTableProblem> CheckLocalizationTable(std::string_view text);

@@ -79,23 +79,18 @@ TEST_F(LocalTextTest, LookupsAnswerEmptyMissingAndLineBreaks) {
   EXPECT_EQ(text.GetLocalizations(), (std::vector<std::string>{"hello", "lines"}));
 }
 
-TEST_F(LocalTextTest, ABrokenTableIsReportedWithItsFileAndLineAndEnglishIsUsed) {
-  Write("German", "key;text\nhello;Hallo\nbye;\"Tschüss\n");
+// The table is read as it stands, mistakes and all; a repeated key is logged once, with the
+// file and the line, though start-up reads the table twice.
+TEST_F(LocalTextTest, ADoubtfulTableKeepsItsLanguageAndARepeatedKeyIsLoggedOnceWithItsLine) {
+  Write("German", "key;text\nhello;Hallo\nbye;\"Tsch\xFCss\nhello;Servus\n");
   engine::LogCapture log;
   LocalText& text = Start(engine::SystemLanguage::German);
-  EXPECT_EQ(text.Localization(), "English");
-  EXPECT_EQ(text.GetTextByKey("hello"), "Hello");
+  EXPECT_EQ(text.Localization(), "German");
+  EXPECT_EQ(text.GetTextByKey("hello"), "Hallo");
+  EXPECT_EQ(text.GetTextByKey("bye"), "\"Tsch\xFCss");
   const std::string file = (root / "Localization" / "German.csv").string();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + ":3: field 2 opens a quote"))
-      << (log.Entries().empty() ? "" : log.Entries().front().message);
-}
-
-TEST_F(LocalTextTest, TextThatIsNotUtf8IsABrokenLine) {
-  Write("German", "key;text\nhello;Hallo\nbye;Tsch\xFCss\n");
-  engine::LogCapture log;
-  LocalText& text = Start(engine::SystemLanguage::German);
-  EXPECT_EQ(text.GetTextByKey("hello"), "Hello");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "German.csv:3: byte 9 is not UTF-8"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + ":4: Key hello already exist"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(LocalTextTest, WithoutAnEnglishTableEveryLookupIsAnErrorKey) {
