@@ -461,11 +461,12 @@ async function plugins(browser, base) {
   await page.goto(`${base}/?seed=${SEED}`);
   await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
   await page.waitForTimeout(500);
-  // SETTINGS: 120 high, 100 above the bottom; the privacy link in the middle of the panel.
+  // SETTINGS: 120 high, 100 above the bottom; the privacy link 230 above the bottom of the
+  // panel, 1120 high in the middle.
   const settings = canvasPoint(0, 160);
   await tap(cdp, settings.x, settings.y);
   await page.waitForTimeout(700);
-  const privacy = fromMiddle(0, -470 + 230 + 55);
+  const privacy = fromMiddle(0, -560 + 230 + 55);
   await tap(cdp, privacy.x, privacy.y);
   await page.waitForTimeout(500);
   const calls = await page.evaluate(() => window.beltscanCalls);

@@ -1,6 +1,7 @@
 #include "game/actors/camera_controller.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.hpp"
 #include "engine/time.hpp"
@@ -36,7 +37,10 @@ void CameraController::LateUpdateThis() {
   // A turned screen gets its view at once, not at the next level: the board stays in sight.
   if (const engine::Camera* camera = engine::Camera::Main();
       camera != nullptr && _baseFieldOfView >= 0.0f && camera->Aspect() != _sizedAspect) {
-    SetCameraSize();
+    // A camera that has not yet learnt its picture's size has no shape to size for.
+    if (std::isfinite(camera->Aspect()) && camera->Aspect() > 0.0f) {
+      SetCameraSize();
+    }
   }
   const engine::GameObject* target = _target.Get();
   if (!Enabled || target == nullptr) {
