@@ -14,29 +14,14 @@
 #include <vector>
 
 #include "content/audio/interface_sounds.hpp"
+#include "support/test_files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// The 16-bit mono samples of the wave writer's file.
-std::vector<int16_t> WaveSamples(const fs::path& file) {
-  const std::string bytes = Read(file);
-  const size_t data = bytes.find("data");
-  if (data == std::string::npos || data + 8 > bytes.size()) {
-    return {};
-  }
-  std::vector<int16_t> samples((bytes.size() - data - 8) / 2);
-  std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * 2);
-  return samples;
-}
+using test_support::ReadFile;
+using test_support::WaveSamples;
 
 // The best normalised correlation of the clip with the recording at an offset from first to
 // last (1 = the clip itself at any volume), and that offset.
@@ -134,9 +119,9 @@ class FeedbackSoundsCliTest : public ::testing::Test {
         " --assets " +
         (folder / "assets").string() + " --data-dir " + (folder / "data").string() + " >" +
         (folder / "events.txt").string() + " 2>" + (folder / "err.txt").string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << Read(folder / "err.txt");
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder / "err.txt");
     recording = WaveSamples(folder / "out.wav");
-    return Read(folder / "events.txt");
+    return ReadFile(folder / "events.txt");
   }
 
   fs::path folder;
@@ -145,7 +130,7 @@ class FeedbackSoundsCliTest : public ::testing::Test {
 
 TEST_F(FeedbackSoundsCliTest, EachEventOfTheLevelIsHeardAtItsFrame) {
   const std::vector<Event> events = Events(Play());
-  ASSERT_FALSE(recording.empty()) << Read(folder / "err.txt");
+  ASSERT_FALSE(recording.empty()) << ReadFile(folder / "err.txt");
   const auto started = std::find_if(events.begin(), events.end(),
                                     [](const Event& e) { return e.name == "LevelStarted"; });
   const auto finished = std::find_if(events.begin(), events.end(),
@@ -222,7 +207,7 @@ TEST_F(FeedbackSoundsCliTest, WithSoundSwitchedOffTheWholeLevelIsSilent) {
   const std::string stream = Play();
   ASSERT_NE(stream.find("\"event\":\"LevelFinished\""), std::string::npos) << stream;
   ASSERT_NE(stream.find("\"event\":\"PlayerAnswerResult\""), std::string::npos) << stream;
-  ASSERT_FALSE(recording.empty()) << "the device ran: " << Read(folder / "err.txt");
+  ASSERT_FALSE(recording.empty()) << "the device ran: " << ReadFile(folder / "err.txt");
   EXPECT_TRUE(std::all_of(recording.begin(), recording.end(), [](int16_t s) { return s == 0; }));
 }
 

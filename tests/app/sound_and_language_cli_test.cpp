@@ -15,35 +15,20 @@
 #include "content/audio/interface_sounds.hpp"
 #include "support/run_game.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using test_support::ReadFile;
+using test_support::WaveSamples;
 
 using test_support::GameRun;
 
 // Its standard error, under an environment prefix.
 GameRun RunGame(const std::string& environment, const std::string& args) {
   return test_support::RunGame(args, test_support::GameOutput::Err, environment);
-}
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// The 16-bit samples of the data chunk of a WAVE file (the wave writer's files are mono here).
-std::vector<int16_t> WaveSamples(const fs::path& file) {
-  const std::string bytes = Read(file);
-  const size_t data = bytes.find("data");
-  if (data == std::string::npos || data + 8 > bytes.size()) {
-    return {};
-  }
-  std::vector<int16_t> samples((bytes.size() - data - 8) / 2);
-  std::memcpy(samples.data(), bytes.data() + data + 8, samples.size() * 2);
-  return samples;
 }
 
 // How well the clip's shape is found anywhere in the recording: the best normalised
@@ -136,7 +121,7 @@ TEST_F(SoundAndLanguageCliTest, ADoubtfulTableLineIsAWarningAndTheLanguageIsKept
   const fs::path assets = folder / "assets";
   fs::copy(BELTSCAN_ASSETS, assets, fs::copy_options::recursive);
   const fs::path german = assets / "Resources" / "Localization" / "German.csv";
-  std::string table = Read(german);
+  std::string table = ReadFile(german);
   table.erase(table.find("pause_hint;"),
               table.find('\n', table.find("pause_hint;")) - table.find("pause_hint;") + 1);
   std::ofstream(german, std::ios::trunc) << table << "broken;\"never closed\nsettings_off;AUS\n";
