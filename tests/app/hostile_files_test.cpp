@@ -165,6 +165,21 @@ TEST_F(HostileFilesTest, PlantedFilesAreReportedByNameAndLeftAsTheyAre) {
       EXPECT_EQ(fs::symlink_status(shot).type(), before);
       EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "shot.png.tmp")));
       fs::remove_all(shot);
+
+      const fs::path report = dir / "report";
+      fs::create_directories(report);
+      c.make(report / "runs.csv", elsewhere);
+      before = fs::symlink_status(report / "runs.csv").type();
+      const std::string balance =
+          std::string(BELTSCAN_BINARY) + " balance --levels 1-1 --runs 1 --no-plots --out " +
+          report.string() + " 2>" + (dir / "err.txt").string() + " >/dev/null";
+      const int status = std::system(("timeout 60 " + balance).c_str());
+      const std::string err = ReadAll(dir / "err.txt");
+      EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << err;
+      EXPECT_NE(err.find((report / "runs.csv").string() + ": " + c.writeReason), std::string::npos)
+          << err;
+      EXPECT_EQ(fs::symlink_status(report / "runs.csv").type(), before);
+      fs::remove_all(report);
     }
     EXPECT_EQ(ReadAll(elsewhere), "keep");
   }

@@ -4,11 +4,38 @@
 #include <filesystem>
 
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/option_table.hpp"
 #include "content/scene/game_content.hpp"
 #include "engine/engine.hpp"
 #include "engine/quoted_text.hpp"
 
 namespace app {
+
+namespace {
+
+struct CheckOptions {
+  bool help = false;
+  std::filesystem::path assets;
+};
+
+void Help(CheckOptions& o, const GivenOption&) {
+  o.help = true;
+}
+
+void Assets(CheckOptions& o, const GivenOption& g) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(g.Text(), ec)) {
+    throw OptionError(std::string(g.name) + ": " + engine::Quoted(g.Text()) + " is not a folder");
+  }
+  o.assets = g.Text();
+}
+
+const OptionSpec<CheckOptions> kCheckOptions[] = {
+    {"--assets", {}, "DIR", {}, Assets},
+    {"--help", "-h", {}, {}, Help},
+};
+
+}  // namespace
 
 std::string AssetCheckHelpText() {
   return "usage: beltscan check [--assets DIR]\n"
@@ -20,28 +47,18 @@ std::string AssetCheckHelpText() {
 }
 
 int RunAssetCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::filesystem::path assets;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      out << AssetCheckHelpText();
-      return 0;
-    }
-    if (args[i] == "--assets" && i + 1 < args.size()) {
-      assets = args[++i];
-      std::error_code ec;
-      if (!std::filesystem::is_directory(assets, ec)) {
-        err << "beltscan check: --assets: " << engine::Quoted(assets.string())
-            << " is not a folder\n";
-        return 2;
-      }
-      continue;
-    }
-    err << "beltscan check: "
-        << (args[i] == "--assets" ? "--assets: expected a folder"
-                                  : "unknown option " + engine::Quoted(args[i]))
-        << "\n(see beltscan check --help)\n";
+  CheckOptions given;
+  try {
+    ParseOptionTable<CheckOptions>(kCheckOptions, args, given);
+  } catch (const OptionError& e) {
+    err << "beltscan check: " << e.what() << "\n(see beltscan check --help)\n";
     return 2;
   }
+  if (given.help) {
+    out << AssetCheckHelpText();
+    return 0;
+  }
+  const std::filesystem::path& assets = given.assets;
   const AssetPaths paths(assets);
   engine::EngineOptions options;
   options.resourcesRoot = paths.Resources();

@@ -5,6 +5,7 @@
 #include <stb/stb_truetype.h>
 
 #include "engine/file_text.hpp"
+#include "platform/gl/font_check.hpp"
 
 namespace gl {
 
@@ -14,8 +15,11 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) : _pixels(kSize * kS
     throw std::runtime_error(fontFile.string() + ": cannot use the font: " + read.error);
   }
   const std::vector<unsigned char> data(read.text.begin(), read.text.end());
-  if (data.size() < 12 || stbtt_GetNumberOfFonts(data.data()) <= 0) {
-    throw std::runtime_error(fontFile.string() + ": not a TrueType font");
+  // stb_truetype reads a font unchecked: a damaged one is refused before it is handed over.
+  if (const std::string problem =
+          CheckFontForBaking(read.text, {{kFirst, kAsciiCount}, {kLatinFirst, kLatinCount}});
+      !problem.empty()) {
+    throw std::runtime_error(fontFile.string() + ": cannot use the font: " + problem);
   }
   // Each range is baked below the rows the one before it used.
   std::array<stbtt_bakedchar, kCount> baked{};
