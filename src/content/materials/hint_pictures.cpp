@@ -19,18 +19,12 @@ constexpr const char* kHintPrefix = "hints/";
 constexpr const char* kItemPrefix = "items/";
 constexpr int kMargin = 4;
 
-// Which axes of the model span the picture (u across, v up) and which one faces the viewer.
-struct View {
-  int u;
-  int v;
-  int depth;
-};
-
-View ViewAcross(const glm::vec3& size) {
-  int axes[3] = {0, 1, 2};
-  std::sort(axes, axes + 3, [&](int a, int b) { return size[a] > size[b]; });
-  return View{axes[0], axes[1], axes[2]};
-}
+// The scanner looks down on an item: X runs right to left across its screen, Z from bottom to
+// top, and the highest part (largest Y) is the one seen. The picture shows the same plane the
+// same way round, so an item on the board and in the X-ray have one silhouette.
+constexpr int kAcross = 0;
+constexpr int kUp = 2;
+constexpr int kDepth = 1;
 
 float Edge(const glm::vec2& a, const glm::vec2& b, const glm::vec2& p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
@@ -123,17 +117,17 @@ std::shared_ptr<engine::Texture> DrawSketch(const Sketch& sketch) {
   }
   const glm::vec3 low = sketch.low;
   const glm::vec3 size = sketch.size;
-  const View view = ViewAcross(size);
-  const float span = std::max(size[view.u], size[view.v]);
+  const float span = std::max(size[kAcross], size[kUp]);
   if (span <= 0.0f) {
     return picture;
   }
   // Fit the larger extent into the picture inside its margin, centred on the other one.
   const float scale = static_cast<float>(kSize - 2 * kMargin) / span;
-  const glm::vec2 offset(0.5f * (kSize - size[view.u] * scale),
-                         0.5f * (kSize - size[view.v] * scale));
+  const glm::vec2 offset(0.5f * (kSize - size[kAcross] * scale),
+                         0.5f * (kSize - size[kUp] * scale));
+  const glm::vec3 high = low + size;
   auto project = [&](const glm::vec3& p) {
-    return glm::vec2((p[view.u] - low[view.u]) * scale, (p[view.v] - low[view.v]) * scale) + offset;
+    return glm::vec2((high[kAcross] - p[kAcross]) * scale, (high[kUp] - p[kUp]) * scale) + offset;
   };
   std::vector<float> depth(kSize * kSize, -std::numeric_limits<float>::max());
   const auto& vertices = sketch.vertices;
@@ -164,7 +158,7 @@ std::shared_ptr<engine::Texture> DrawSketch(const Sketch& sketch) {
             continue;
           }
           // The part nearest the viewer (largest depth) shows.
-          const float z = wa * a3[view.depth] + wb * b3[view.depth] + wc * c3[view.depth];
+          const float z = wa * a3[kDepth] + wb * b3[kDepth] + wc * c3[kDepth];
           float& stored = depth[static_cast<size_t>(y * kSize + x)];
           if (z > stored) {
             stored = z;

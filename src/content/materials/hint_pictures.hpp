@@ -20,7 +20,7 @@ namespace content {
 class ModelLoader;
 
 // The hint panel's pictures of item types ("hints/<name>"), drawn from the item model of the same
-// name ("items/<name>"): its silhouette in its own colours, seen across its two largest extents.
+// name ("items/<name>"): its silhouette in its own colours, seen from above as the scanner sees it.
 class HintPictures {
  public:
   static constexpr int kSize = 64;

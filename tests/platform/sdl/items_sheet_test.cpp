@@ -10,6 +10,7 @@
 #include "game/config/settings.hpp"
 #include "game_window.hpp"
 #include "platform/gl/screenshot.hpp"
+#include "uikit/canvas.hpp"
 
 namespace sdl_test {
 namespace {
@@ -40,6 +41,11 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
   for (engine::Camera* camera : engine::Camera::AllCameras()) {
     camera->SetEnabled(false);
   }
+  // The sheet shows the items alone, without the level's screens over them.
+  const std::vector<uikit::Canvas*> canvases = uikit::Canvas::AllCanvases();
+  for (uikit::Canvas* canvas : canvases) {
+    canvas->SetEnabled(false);
+  }
   engine::Engine& e = session->GetEngine();
   const float height = 3.0f;
   // The same pixels per unit as the scanner: a tile of kTile pixels shows this much.
@@ -58,7 +64,10 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
       item.GetTransform().SetPosition(at);
       auto* renderer = item.AddComponent<engine::MeshRenderer>();
       renderer->SetMesh(model->GetMesh());
-      renderer->SetSharedMaterial(look == 0 ? storage.XRayMaterial : storage.XRayDenyMaterial);
+      // Every part of the model in the one look, as the scanner gives an item its material.
+      renderer->SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>>(
+          static_cast<size_t>(model->MaterialCount()),
+          look == 0 ? storage.XRayMaterial : storage.XRayDenyMaterial));
       const int column = index % kColumns;
       const int row = index / kColumns;
       const glm::ivec4 tile(column * kTile, windowSize.y - (row + 1) * (kTile + kLabel), kTile,
