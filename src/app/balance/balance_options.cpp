@@ -91,7 +91,7 @@ void Mistakes(BalanceOptions& o, const Given& g) {
 }
 
 // clang-format off
-const OptionSpec<BalanceOptions> kBalanceOptions[] = {
+const OptionRow<BalanceOptions> kBalanceOptions[] = {
     {"--assets", {}, "DIR", "the assets to balance (default: the shipped ones)", Assets},
     {"--levels", {}, "A-B",
      "the levels, numbered from 1 as the player sees them (default 1-20)", Levels},

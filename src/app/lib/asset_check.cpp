@@ -30,7 +30,7 @@ void Assets(CheckOptions& o, const GivenOption& g) {
   o.assets = g.Text();
 }
 
-const OptionSpec<CheckOptions> kCheckOptions[] = {
+const OptionRow<CheckOptions> kCheckOptions[] = {
     {"--assets", {}, "DIR", {}, Assets},
     {"--help", "-h", {}, {}, Help},
 };

@@ -67,7 +67,7 @@ struct GivenOption {
 // One row of a command's options: everything the parser, --help and the page address know of
 // it. Target is the command's options struct.
 template <class Target>
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;   // "--levels"
   std::string_view alias;  // another spelling ("-h"), or empty
   // The values' names in the help ("N", "OLD NEW"); each word is one value. Empty: a flag.
@@ -109,32 +109,32 @@ std::string HelpRow(std::string_view name, std::string_view value, std::string_v
 // Applies every option of args to target. Throws OptionError for an unknown option, a missing or
 // bad value, an option given twice, or one outside its mode.
 template <class Target>
-GivenNames ParseOptionTable(std::span<const OptionSpec<Target>> table,
+GivenNames ParseOptionTable(std::span<const OptionRow<Target>> table,
                             const std::vector<std::string>& args, Target& target) {
   GivenNames given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const OptionSpec<Target>* spec = nullptr;
-    for (const OptionSpec<Target>& row : table) {
+    const OptionRow<Target>* match = nullptr;
+    for (const OptionRow<Target>& row : table) {
       if (args[i] == row.name || (!row.alias.empty() && args[i] == row.alias)) {
-        spec = &row;
+        match = &row;
       }
     }
-    if (spec == nullptr) {
+    if (match == nullptr) {
       option_detail::Unknown(args[i]);
     }
-    if (option_detail::Given(given, spec->name)) {
-      option_detail::Twice(spec->name);
+    if (option_detail::Given(given, match->name)) {
+      option_detail::Twice(match->name);
     }
-    given.push_back(spec->name);
-    const size_t count = spec->ValueCount();
+    given.push_back(match->name);
+    const size_t count = match->ValueCount();
     if (args.size() - i - 1 < count) {
-      option_detail::Missing(spec->name, spec->value);
+      option_detail::Missing(match->name, match->value);
     }
     const std::span<const std::string> values(args.data() + i + 1, count);
-    spec->apply(target, GivenOption{args[i], values});
+    match->apply(target, GivenOption{args[i], values});
     i += count;
   }
-  for (const OptionSpec<Target>& row : table) {
+  for (const OptionRow<Target>& row : table) {
     if (!option_detail::Given(given, row.name)) {
       continue;
     }
@@ -148,16 +148,16 @@ GivenNames ParseOptionTable(std::span<const OptionSpec<Target>> table,
 
 // The option rows of --help, their texts in one column after the longest name and value.
 template <class Target>
-std::string OptionHelp(std::span<const OptionSpec<Target>> table) {
+std::string OptionHelp(std::span<const OptionRow<Target>> table) {
   // At least two spaces between the longest option and its help, as manual-page tools read it.
   size_t column = 0;
-  for (const OptionSpec<Target>& row : table) {
+  for (const OptionRow<Target>& row : table) {
     if (!row.help.empty()) {
       column = std::max(column, row.name.size() + 1 + row.value.size() + 4);
     }
   }
   std::string text;
-  for (const OptionSpec<Target>& row : table) {
+  for (const OptionRow<Target>& row : table) {
     if (!row.help.empty()) {
       text += option_detail::HelpRow(row.name, row.value, row.help, column);
     }

@@ -104,7 +104,7 @@ constexpr std::string_view kAutoplay = "--autoplay";
 constexpr std::string_view kHeadless = "--headless";
 
 // clang-format off
-const OptionSpec<Options> kGameOptions[] = {
+const OptionRow<Options> kGameOptions[] = {
     {"--headless", {}, {}, "run without a window (fixed 1/60 s frames, nothing drawn)",
      Flag<&Options::headless>},
     {"--frames", {}, "N", "run N frames, then stop (default: until the first level ends)",
@@ -153,7 +153,7 @@ const OptionSpec<Options> kGameOptions[] = {
 
 }  // namespace
 
-std::span<const OptionSpec<Options>> GameOptionTable() {
+std::span<const OptionRow<Options>> GameOptionTable() {
   return kGameOptions;
 }
 

@@ -52,6 +52,6 @@ struct Options {
 Options ParseOptions(const std::vector<std::string>& args);
 std::string HelpText();
 // Every option of the game, as the command line, --help and the page address know them.
-std::span<const OptionSpec<Options>> GameOptionTable();
+std::span<const OptionRow<Options>> GameOptionTable();
 
 }  // namespace app

@@ -8,10 +8,10 @@ namespace app {
 namespace {
 
 // The game's option that the page may give under name, or nothing.
-const OptionSpec<Options>* PageOption(std::string_view name) {
-  for (const OptionSpec<Options>& spec : GameOptionTable()) {
-    if (spec.page && spec.name.substr(2) == name) {
-      return &spec;
+const OptionRow<Options>* PageOption(std::string_view name) {
+  for (const OptionRow<Options>& row : GameOptionTable()) {
+    if (row.page && row.name.substr(2) == name) {
+      return &row;
     }
   }
   return nullptr;
@@ -19,9 +19,9 @@ const OptionSpec<Options>* PageOption(std::string_view name) {
 
 std::string PageNames() {
   std::string names;
-  for (const OptionSpec<Options>& spec : GameOptionTable()) {
-    if (spec.page) {
-      names += (names.empty() ? "" : ", ") + std::string(spec.name.substr(2));
+  for (const OptionRow<Options>& row : GameOptionTable()) {
+    if (row.page) {
+      names += (names.empty() ? "" : ", ") + std::string(row.name.substr(2));
     }
   }
   return names;
@@ -84,7 +84,7 @@ std::optional<std::vector<std::string>> QueryArguments(std::string_view query, s
       error = "the address has a broken %-escape in \"" + std::string(part) + "\"";
       return std::nullopt;
     }
-    const OptionSpec<Options>* known = PageOption(name);
+    const OptionRow<Options>* known = PageOption(name);
     if (known == nullptr) {
       error = "the address option \"" + name + "\" is not known here (" + PageNames() + ")";
       return std::nullopt;
