@@ -6,6 +6,8 @@
 #include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
+#include "game/conveyor/conveyor_line.hpp"
+#include "game/conveyor/path_settings.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
@@ -13,6 +15,26 @@
 namespace app {
 
 using Game::MatchManager;
+
+namespace {
+
+// A case is inside the scanner from the point where it is X-rayed until it is handed on to an
+// exit line, judged or not.
+bool ScannerHoldsCase() {
+  const Game::PathSettings* path = Game::PathSettings::FindInstance();
+  if (path == nullptr || !path->XRayLine) {
+    return false;
+  }
+  const Game::CaseQueue& queue = path->XRayLine->Queue();
+  for (size_t i = 0; i < queue.Count(); ++i) {
+    if (queue.At(i)->State() != Game::ConveyorObjectState::InQueue) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::GameObject& owner, const Options& options, Tally& tally,
                                std::ostream& out)
@@ -48,6 +70,9 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
       }
     }
     return;
+  }
+  if (_level && !_finished) {
+    SampleScanner();
   }
   // Until the results window takes presses, a case that still reaches the scanner is answered;
   // a swipe under way is finished first, so the finger is up when it presses the button.
@@ -90,6 +115,15 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   }
 }
 
+void AutoplayPlayer::SampleScanner() {
+  const double now = engine::Time::Now();
+  if (!_scannerHeld) {
+    _scannerIdle += now - _scannerSampledAt;
+  }
+  _scannerSampledAt = now;
+  _scannerHeld = ScannerHoldsCase();
+}
+
 void AutoplayPlayer::OnSceneRestarted() {
   ++_tally.levelsPlayed;
   // The summary closes the level's part of the stream, after its SceneRestarted.
@@ -102,9 +136,14 @@ void AutoplayPlayer::OnLevelStarted(const Game::LevelDataPtr& data) {
   _wallStart = std::chrono::steady_clock::now();
   _decided = _correct = _failed = _outlawed = _items = _levelScore = 0;
   _finished = false;
+  _firstCaseTime = -1.0;
+  _scannerHeld = false;
+  _scannerSampledAt = _levelStartTime;
+  _scannerIdle = 0.0;
 }
 
 void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
+  SampleScanner();
   _finished = true;
   _levelEndTime = engine::Time::Now();
   _wallSeconds =
@@ -115,6 +154,9 @@ void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
 }
 
 void AutoplayPlayer::OnAwaitPlayerDecision(Game::CaseData& data) {
+  if (_firstCaseTime < 0.0) {
+    _firstCaseTime = engine::Time::Now() - _levelStartTime;
+  }
   _waitingOutlawed = Game::ScoreController::IsContainsOutlaw(data);
   _waitingItems = static_cast<int32_t>(data.Items().size());
   _swipeAccepts = Decide(data);
@@ -177,6 +219,9 @@ void AutoplayPlayer::PrintSummary() {
   f.levelScore = _levelScore;
   f.money = Game::SaveManager::GetScore();
   f.simSeconds = static_cast<float>(_levelEndTime - _levelStartTime);
+  // A level whose first case never arrived waited all of it.
+  f.firstCaseSeconds = static_cast<float>(_firstCaseTime < 0.0 ? f.simSeconds : _firstCaseTime);
+  f.scannerIdleSeconds = static_cast<float>(_scannerIdle);
   if (!_out) {
     return;  // nobody reads the line (the balancing runs)
   }

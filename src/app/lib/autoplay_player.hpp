@@ -36,6 +36,8 @@ class AutoplayPlayer : public engine::Component {
     int32_t levelScore = 0;
     int32_t money = 0;
     float simSeconds = 0.0f;
+    float firstCaseSeconds = 0.0f;    // from START to the first case waiting in the scanner
+    float scannerIdleSeconds = 0.0f;  // of the level, with no case inside the scanner
   };
   struct Tally {
     int32_t levelsPlayed = 0;
@@ -61,6 +63,7 @@ class AutoplayPlayer : public engine::Component {
   void OnPlayerDecision(bool allow);
   void OnPlayerAnswerResult(bool isSuccess, int32_t points);
   void OnSceneRestarted();
+  void SampleScanner();
   bool Decide(const Game::CaseData& data);
   float ReactionTime();
   void PrintSummary();
@@ -79,6 +82,11 @@ class AutoplayPlayer : public engine::Component {
   Game::LevelDataPtr _level;
   double _levelStartTime = 0.0;
   double _levelEndTime = 0.0;
+  double _firstCaseTime = -1.0;
+  // The scanner is sampled once a frame: whether it held a case at the last sample, and when.
+  bool _scannerHeld = false;
+  double _scannerSampledAt = 0.0;
+  double _scannerIdle = 0.0;
   std::chrono::steady_clock::time_point _wallStart;
   double _wallSeconds = 0.0;
   int32_t _decided = 0;

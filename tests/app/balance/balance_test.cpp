@@ -122,6 +122,40 @@ TEST_F(BalanceTest, ALevelThatNeverOutlawsShowsNoOutlawedCases) {
   }
 }
 
+// The shipped belt from a start point to the scanner's waiting point is 12 units long and moves
+// twice Speed a second; a slower belt keeps the scanner empty longer.
+TEST_F(BalanceTest, TheFirstCaseAndTheIdleScannerFollowTheBeltsSpeed) {
+  const fs::path assets = CopyAssets();
+  const fs::path file = assets / "config" / "levels.json";
+  const nlohmann::json shipped = nlohmann::json::parse(ReadAll(file));
+  double slowerIdle = 2.0;
+  for (const double speed : {1.0, 2.0, 3.0}) {
+    nlohmann::json levels = shipped;
+    for (auto& level : levels["Levels"]) {
+      level["Speed"] = {{"Min", speed}, {"Max", speed}};
+    }
+    std::ofstream(file) << levels.dump(2);
+    BalanceOptions o = Quick("report", 2);
+    o.assetsDir = assets;
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const std::string runs = ReadAll(o.out / "runs.csv");
+    const auto first = Column(runs, "firstCaseTime");
+    const auto idle = Column(runs, "scannerIdleShare");
+    const auto length = Column(runs, "levelTime");
+    ASSERT_EQ(first.size(), 12u);
+    double idleSum = 0.0;
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_NEAR(std::stod(first[i]), 6.0 / speed, 0.1) << speed;
+      // The wait for the first case is part of the scanner's idle time.
+      EXPECT_GE(std::stod(idle[i]), std::stod(first[i]) / std::stod(length[i]) - 0.01) << speed;
+      EXPECT_LT(std::stod(idle[i]), 1.0) << speed;
+      idleSum += std::stod(idle[i]);
+    }
+    EXPECT_LT(idleSum / 12.0, slowerIdle) << speed;
+    slowerIdle = idleSum / 12.0;
+  }
+}
+
 TEST_F(BalanceTest, BrokenAssetsStopTheReportNamingTheFileAndWriteNothing) {
   const fs::path assets = CopyAssets();
   std::ofstream(assets / "config" / "levels.json") << "{\n  \"Levels\": [ }\n";
@@ -162,7 +196,7 @@ TEST_F(BalanceTest, ThePageHasEveryPlotAndTheAssetsHashAndComparesTwoReports) {
   for (size_t at = page.find("<svg"); at != std::string::npos; at = page.find("<svg", at + 1)) {
     ++plots;
   }
-  EXPECT_EQ(plots, 4u);
+  EXPECT_EQ(plots, 5u);
   EXPECT_TRUE(std::regex_search(page, std::regex("[0-9a-f]{64}")));
   EXPECT_NE(page.find(fs::canonical(BELTSCAN_ASSETS).string()), std::string::npos);
 
