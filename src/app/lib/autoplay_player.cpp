@@ -1,5 +1,6 @@
 #include "app/lib/autoplay_player.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include "app/lib/json_line.hpp"
 #include "app/lib/ui_controls.hpp"
@@ -183,10 +184,12 @@ bool AutoplayPlayer::Decide(const Game::CaseData& data) {
     case Options::Policy::AcceptAll:
       return true;
     case Options::Policy::Human: {
-      // Every item is one more thing to miss.
-      const double items = static_cast<double>(data.Items().size());
-      const double wrong = 1.0 - std::pow(1.0 - static_cast<double>(_options.mistakes), items);
+      // Every item is one more thing to misread; an outlawed one must also be told from each
+      // forbidden type, so the longer the list, the likelier a miss.
       const bool right = !Game::ScoreController::IsContainsOutlaw(data);
+      const size_t forbidden = _level ? std::max<size_t>(_level->OutlawItems().size(), 1) : 1;
+      const double checks = static_cast<double>(data.Items().size() * (right ? 1 : forbidden));
+      const double wrong = 1.0 - std::pow(1.0 - static_cast<double>(_options.mistakes), checks);
       return static_cast<double>(_choices.Value()) < wrong ? !right : right;
     }
   }

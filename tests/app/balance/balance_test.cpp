@@ -156,6 +156,40 @@ TEST_F(BalanceTest, TheFirstCaseAndTheIdleScannerFollowTheBeltsSpeed) {
   }
 }
 
+// Every forbidden type is one more the human policy may fail to recognise in an outlawed case.
+TEST_F(BalanceTest, TheHumanPolicyMissesMoreTheMoreTypesAreForbidden) {
+  const fs::path assets = CopyAssets();
+  const fs::path file = assets / "config" / "levels.json";
+  const nlohmann::json shipped = nlohmann::json::parse(ReadAll(file));
+  std::vector<double> accuracy;
+  for (const int forbidden : {1, 3}) {
+    nlohmann::json levels = shipped;
+    levels["Levels"][0]["OutlawTypesCount"] = {{"Min", forbidden}, {"Max", forbidden}};
+    std::ofstream(file) << levels.dump(2);
+    BalanceOptions o = Quick("report", 2);
+    o.assetsDir = assets;
+    o.lastLevel = 1;
+    o.runs = 8;
+    o.mistakes = 0.05f;
+    o.policies = {app::Options::Policy::Human};
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const std::string runs = ReadAll(o.out / "runs.csv");
+    const auto correct = Column(runs, "correct");
+    const auto decided = Column(runs, "decided");
+    const auto perRun = Column(runs, "accuracy");
+    double right = 0.0;
+    double all = 0.0;
+    for (size_t i = 0; i < correct.size(); ++i) {
+      EXPECT_NEAR(std::stod(perRun[i]), std::stod(correct[i]) / std::stod(decided[i]), 1e-4);
+      right += std::stod(correct[i]);
+      all += std::stod(decided[i]);
+    }
+    accuracy.push_back(right / all);
+  }
+  // About 0.86 with one type, 0.70 with three, for some three items a case.
+  EXPECT_GT(accuracy[0] - accuracy[1], 0.08) << accuracy[0] << " " << accuracy[1];
+}
+
 TEST_F(BalanceTest, BrokenAssetsStopTheReportNamingTheFileAndWriteNothing) {
   const fs::path assets = CopyAssets();
   std::ofstream(assets / "config" / "levels.json") << "{\n  \"Levels\": [ }\n";
