@@ -89,6 +89,12 @@ def outlawed_share(runs, level, policy):
     return [int(r["outlawed"]) / int(r["decided"]) if int(r["decided"]) else 0.0 for r in rows]
 
 
+def pooled_accuracy(runs, level, policy):
+    rows = [r for r in runs if int(r["level"]) == level and r["policy"] == policy]
+    decided = sum(int(r["decided"]) for r in rows)
+    return sum(int(r["correct"]) for r in rows) / decided if decided else 0.0
+
+
 def grouped_boxes(ax, series_by_label, levels, ylabel):
     """One box per level and series, the series side by side within a level."""
     labels = list(series_by_label)
@@ -198,9 +204,18 @@ def plot_curve():
     column = "accuracy"
     grouped_boxes(right, series(lambda runs, lv, p: values(runs, lv, p, column), column=column),
                   all_levels(), "right of decided")
-    right.set_title("Accuracy per policy")
+    for name, runs in REPORTS:
+        if not runs or "accuracy" not in runs[0]:
+            continue
+        levels = levels_of(runs)
+        for policy in policies_of(runs):
+            right.plot(levels, [pooled_accuracy(runs, lv, policy) for lv in levels],
+                       color=POLICY_COLOURS.get(policy, "#444444"), linewidth=0.9,
+                       marker=".", markersize=3)
+    right.set_title("Accuracy per policy (lines: all decisions of the level counted once)")
     for ax in (first, idle):
         ax.set_xlabel("")
+        ax.set_ylim(bottom=0)
     return svg(fig)
 
 
@@ -227,7 +242,7 @@ def table():
                ("forcedAttempts", "forced attempts"), ("itemsPerCase", "items/case"),
                ("packingRefusals", "refusals"), ("levelScore", "score $"),
                ("firstCaseTime", "first case s"), ("scannerIdleShare", "idle share"),
-               ("accuracy", "accuracy")]
+               ("accuracy", "accuracy"), ("accuracyOverall", "accuracy, all decisions")]
     head = "".join(f"<th>{html.escape(t)}</th>" for _, t in columns)
     rows = []
     for name, runs in REPORTS:
@@ -235,8 +250,11 @@ def table():
             for policy in policies_of(runs):
                 cells = []
                 for key, _ in columns:
-                    if key not in runs[0]:
+                    if key.removesuffix("Overall") not in runs[0]:
                         cells.append("<td>–</td>")
+                        continue
+                    if key == "accuracyOverall":
+                        cells.append(f"<td>{pooled_accuracy(runs, lv, policy):.3f}</td>")
                         continue
                     m = median(values(runs, lv, policy, key))
                     if key in ("scannerIdleShare", "accuracy"):

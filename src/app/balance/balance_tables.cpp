@@ -103,7 +103,8 @@ std::string LevelsCsv(const std::vector<RunResult>& runs) {
       csv += std::string(",") + figure.name + suffix;
     }
   }
-  csv += '\n';
+  // Every decision of the level and policy counted once: steadier than a run's median.
+  csv += ",accuracyOverall\n";
   // By level, then by policy in a fixed order.
   std::map<std::pair<int32_t, int>, std::vector<const RunResult*>> groups;
   for (const RunResult& run : runs) {
@@ -124,7 +125,13 @@ std::string LevelsCsv(const std::vector<RunResult>& runs) {
         csv += ',' + Number(Percentile(values, q));
       }
     }
-    csv += '\n';
+    int64_t correct = 0;
+    int64_t decided = 0;
+    for (const RunResult* run : group) {
+      correct += run->figures.correct;
+      decided += run->figures.decided;
+    }
+    csv += ',' + Number(decided > 0 ? static_cast<double>(correct) / decided : 0.0) + '\n';
   }
   return csv;
 }

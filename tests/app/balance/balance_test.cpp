@@ -185,6 +185,9 @@ TEST_F(BalanceTest, TheHumanPolicyMissesMoreTheMoreTypesAreForbidden) {
       all += std::stod(decided[i]);
     }
     accuracy.push_back(right / all);
+    const auto overall = Column(ReadAll(o.out / "levels.csv"), "accuracyOverall");
+    ASSERT_EQ(overall.size(), 1u);
+    EXPECT_NEAR(std::stod(overall[0]), right / all, 1e-4);
   }
   // About 0.86 with one type, 0.70 with three, for some three items a case.
   EXPECT_GT(accuracy[0] - accuracy[1], 0.08) << accuracy[0] << " " << accuracy[1];
