@@ -20,10 +20,12 @@ namespace {
 // folder (items-xray.png); docs/items-xray.png is a copy of it.
 class ItemsSheetTest : public GameWindowTest {
  protected:
-  static constexpr int kColumns = 4;  // two item types a row, each permitted then outlawed
+  static constexpr int kTypes = 19;
+  static constexpr int kColumns = 6;  // three item types a row, each permitted then outlawed
+  static constexpr int kRows = (2 * kTypes + kColumns - 1) / kColumns;
   static constexpr int kTile = 220;
   static constexpr int kLabel = 28;
-  ItemsSheetTest() { windowSize = {kColumns * kTile, 6 * (kTile + kLabel)}; }
+  ItemsSheetTest() { windowSize = {kColumns * kTile, kRows * (kTile + kLabel)}; }
 };
 
 TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
@@ -32,7 +34,7 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     Frame();
   }
   const auto& storage = Game::Settings::ItemTypeStorage();
-  ASSERT_EQ(storage.ItemTypes.size(), 12u);
+  ASSERT_EQ(storage.ItemTypes.size(), static_cast<size_t>(kTypes));
   // The scanner's scale at 540 x 960, in pixels per scene unit at the focus.
   const engine::Camera* scanner = XRayCamera();
   ASSERT_NE(scanner, nullptr);
@@ -85,6 +87,14 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     }
   }
   backend->SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2) {
+    // The last row's spare tiles are blank rather than the hall behind them.
+    const int used = static_cast<int>(tiles.size());
+    if (used % kColumns != 0) {
+      const float top = static_cast<float>(windowSize.y - kRows * (kTile + kLabel));
+      overlay.AddRect({static_cast<float>((used % kColumns) * kTile), top},
+                      {static_cast<float>(windowSize.x), top + kTile + kLabel},
+                      glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
+    }
     for (size_t i = 0; i < tiles.size(); ++i) {
       const glm::ivec4& t = tiles[i];
       overlay.AddRect({static_cast<float>(t.x), static_cast<float>(t.y + kTile - 4)},
