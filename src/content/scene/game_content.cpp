@@ -8,6 +8,7 @@
 #include "content/models/model_loader.hpp"
 #include "content/scene/actors_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
+#include "content/scene/kept_scene_files.hpp"
 #include "content/scene/level_reach_check.hpp"
 #include "content/scene/pools_builder.hpp"
 #include "content/scene/stage_loader.hpp"
@@ -65,22 +66,31 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
 
   const fs::path scene = assetsFolder / "scene";
   content.sceneFolder = scene;
-  const bool conveyor =
-      read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
   const std::string onConveyor = "it is laid out on the conveyor of " +
                                  (scene / kGameSceneFile).string() + ", which has errors";
-  bool stage = false;
-  if (conveyor) {
-    stage = read([&] { content.stage = LoadStage(scene / kStageFile, content.conveyor); });
-  } else {
-    unchecked(scene / kStageFile, onConveyor);
-  }
-  if (stage) {
-    read([&] { content.actors = LoadActors(scene / kActorsFile, content.stage); });
-  } else {
-    unchecked(scene / kActorsFile, "it names what " + (scene / kStageFile).string() +
-                                       " holds, which " +
-                                       (conveyor ? "has errors" : "was not checked"));
+  bool conveyor = false;
+  try {
+    const std::shared_ptr<const SceneFiles> files = ReadKeptSceneFiles(scene);
+    content.conveyor = files->conveyor;
+    content.stage = files->stage;
+    content.actors = files->actors;
+    conveyor = true;
+  } catch (const ContentError&) {
+    // Read again one file at a time, so that each file's problems are reported.
+    conveyor = read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
+    bool stage = false;
+    if (conveyor) {
+      stage = read([&] { content.stage = LoadStage(scene / kStageFile, content.conveyor); });
+    } else {
+      unchecked(scene / kStageFile, onConveyor);
+    }
+    if (stage) {
+      read([&] { content.actors = LoadActors(scene / kActorsFile, content.stage); });
+    } else {
+      unchecked(scene / kActorsFile, "it names what " + (scene / kStageFile).string() +
+                                         " holds, which " +
+                                         (conveyor ? "has errors" : "was not checked"));
+    }
   }
   if (levels && conveyor) {
     read([&] { CheckLevelsReachScanner(config / kLevelsFile, *c.levels, content.conveyor); });

@@ -4,6 +4,7 @@
 #include "content/scene/conveyor_builder.hpp"
 #include "content/scene/extras_builder.hpp"
 #include "content/scene/interface_builder.hpp"
+#include "content/scene/kept_scene_files.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -46,13 +47,13 @@ void BuildAppServices(engine::Engine& e, const GameContent& content,
 
 void RegisterGameScene(engine::Engine& engine, GameContent gameContent,
                        std::function<void(engine::Engine&)> extra) {
-  // Each load reads the scene's files afresh (off the frame in a background load); where they
-  // cannot be read, it logs why and builds from what the last load read.
+  // Each load reads the scene's files again where they changed (off the frame in a background
+  // load); where they cannot be read, it logs why and builds from what the last load read.
   auto last = std::make_shared<GameContent>(std::move(gameContent));
   engine::SceneContentReader reader;
   if (!last->sceneFolder.empty()) {
     reader = [folder = last->sceneFolder] {
-      return engine::SceneContent(std::make_shared<const SceneFiles>(ReadSceneFiles(folder)));
+      return engine::SceneContent(ReadKeptSceneFiles(folder));
     };
   }
   auto build = [last, extra](engine::Engine& e) {
