@@ -2,13 +2,13 @@
 
 #include "content/audio/interface_sounds.hpp"
 #include "content/content_error.hpp"
+#include "content/kept_read.hpp"
 #include "content/localization_check.hpp"
 #include "content/materials/hint_pictures.hpp"
 #include "content/materials/material_library.hpp"
 #include "content/models/model_loader.hpp"
 #include "content/scene/actors_loader.hpp"
 #include "content/scene/conveyor_layout_loader.hpp"
-#include "content/scene/kept_scene_files.hpp"
 #include "content/scene/level_reach_check.hpp"
 #include "content/scene/pools_builder.hpp"
 #include "content/scene/stage_loader.hpp"
@@ -25,6 +25,13 @@ SceneFiles ReadSceneFiles(const fs::path& sceneFolder) {
   files.stage = LoadStage(sceneFolder / kStageFile, files.conveyor);
   files.actors = LoadActors(sceneFolder / kActorsFile, files.stage);
   return files;
+}
+
+std::shared_ptr<const SceneFiles> ReadKeptSceneFiles(const fs::path& sceneFolder) {
+  return ReadKept<SceneFiles>(
+      sceneFolder.string(),
+      {sceneFolder / kGameSceneFile, sceneFolder / kStageFile, sceneFolder / kActorsFile},
+      [&] { return ReadSceneFiles(sceneFolder); });
 }
 
 GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder,

@@ -4,7 +4,6 @@
 #include "content/scene/conveyor_builder.hpp"
 #include "content/scene/extras_builder.hpp"
 #include "content/scene/interface_builder.hpp"
-#include "content/scene/kept_scene_files.hpp"
 #include "content/scene/settings_panel_builder.hpp"
 #include "content/scene/stage_builder.hpp"
 #include "engine/audio/audio_source.hpp"
