@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/lib/options.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/component.hpp"
 #include "engine/input_state.hpp"
 #include "engine/random.hpp"
@@ -72,6 +73,8 @@ class AutoplayPlayer : public engine::Component {
   engine::RandomGenerator _choices;
   bool _startPressed = false;
   bool _restartPressed = false;
+  // Found once the level ends: they live as long as this scene, as the player does.
+  ResultsWindows _resultsWindows;
   Gesture _gesture = Gesture::None;
   double _swipeAt = 0.0;
   bool _swipeAccepts = true;

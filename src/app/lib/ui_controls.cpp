@@ -39,9 +39,20 @@ std::optional<glm::vec2> StartControl() {
 }
 
 std::optional<glm::vec2> ResultsControl() {
-  for (Game::UILevelResults* results : Extensions::FindObjectsOfTypeAll<Game::UILevelResults>()) {
-    if (auto point = PressPoint(results->nextLevelButton.Get())) {
-      return point;
+  return ResultsControl(FindResultsWindows());
+}
+
+ResultsWindows FindResultsWindows() {
+  const auto found = Extensions::FindObjectsOfTypeAll<Game::UILevelResults>();
+  return ResultsWindows(found.begin(), found.end());
+}
+
+std::optional<glm::vec2> ResultsControl(const ResultsWindows& windows) {
+  for (const engine::Ref<Game::UILevelResults>& window : windows) {
+    if (const Game::UILevelResults* results = window.Get()) {
+      if (auto point = PressPoint(results->nextLevelButton.Get())) {
+        return point;
+      }
     }
   }
   return std::nullopt;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/ref.hpp"
+
 namespace uikit {
 class Button;
+}
+namespace Game {
+class UILevelResults;
 }
 
 namespace app {
@@ -18,5 +24,10 @@ std::optional<glm::vec2> PressPoint(const uikit::Button* button);
 std::optional<glm::vec2> StartControl();
 // The results window's next-level button.
 std::optional<glm::vec2> ResultsControl();
+// The same, of windows found before: the scene makes its results window once, while finding it
+// walks every object.
+using ResultsWindows = std::vector<engine::Ref<Game::UILevelResults>>;
+ResultsWindows FindResultsWindows();
+std::optional<glm::vec2> ResultsControl(const ResultsWindows& windows);
 
 }  // namespace app
