@@ -42,7 +42,10 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   };
   if (!_startPressed) {
     if (!engine::Engine::Current().IsSceneLoadPending()) {
-      if (const auto point = StartControl()) {
+      if (_startMenus.empty()) {
+        _startMenus = FindStartMenus();
+      }
+      if (const auto point = StartControl(_startMenus)) {
         _startPressed = true;
         tap(*point);
       }

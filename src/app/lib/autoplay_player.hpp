@@ -73,7 +73,8 @@ class AutoplayPlayer : public engine::Component {
   engine::RandomGenerator _choices;
   bool _startPressed = false;
   bool _restartPressed = false;
-  // Found once the level ends: they live as long as this scene, as the player does.
+  // Found once, when first wanted: they live as long as this scene, as the player does.
+  StartMenus _startMenus;
   ResultsWindows _resultsWindows;
   Gesture _gesture = Gesture::None;
   double _swipeAt = 0.0;

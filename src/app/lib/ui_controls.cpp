@@ -29,10 +29,21 @@ std::optional<glm::vec2> PressPoint(const uikit::Button* button) {
 }
 
 std::optional<glm::vec2> StartControl() {
+  return StartControl(FindStartMenus());
+}
+
+StartMenus FindStartMenus() {
   // Found without creating: a scene still loading has none.
-  for (Game::UIStartMenu* menu : Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>()) {
-    if (auto point = PressPoint(menu->button.Get())) {
-      return point;
+  const auto found = Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>();
+  return StartMenus(found.begin(), found.end());
+}
+
+std::optional<glm::vec2> StartControl(const StartMenus& menus) {
+  for (const engine::Ref<Game::UIStartMenu>& ref : menus) {
+    if (const Game::UIStartMenu* menu = ref.Get()) {
+      if (auto point = PressPoint(menu->button.Get())) {
+        return point;
+      }
     }
   }
   return std::nullopt;

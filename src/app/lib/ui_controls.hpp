@@ -12,7 +12,8 @@ class Button;
 }
 namespace Game {
 class UILevelResults;
-}
+class UIStartMenu;
+}  // namespace Game
 
 namespace app {
 
@@ -22,6 +23,10 @@ namespace app {
 std::optional<glm::vec2> PressPoint(const uikit::Button* button);
 // The start menu's start control.
 std::optional<glm::vec2> StartControl();
+// The same, of menus found before (see ResultsControl).
+using StartMenus = std::vector<engine::Ref<Game::UIStartMenu>>;
+StartMenus FindStartMenus();
+std::optional<glm::vec2> StartControl(const StartMenus& menus);
 // The results window's next-level button.
 std::optional<glm::vec2> ResultsControl();
 // The same, of windows found before: the scene makes its results window once, while finding it

@@ -107,7 +107,7 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   }
   read([&] { content.links = LoadAppLinks(config / kAppLinksFile); });
 
-  TablesReport tables = CheckLocalizationTables(assetsFolder / "Resources");
+  TablesReport tables = CheckKeptLocalizationTables(assetsFolder / "Resources");
   report.errors.insert(report.errors.end(), tables.errors.begin(), tables.errors.end());
   report.warnings.insert(report.warnings.end(), tables.warnings.begin(), tables.warnings.end());
   report.repeatedKeys = std::move(tables.repeated);
