@@ -1,7 +1,6 @@
 #include "app/lib/ui_controls.hpp"
 
 #include "engine/engine.hpp"
-#include "game/core/extensions.hpp"
 #include "game/ui/ui_level_results.hpp"
 #include "game/ui/ui_start_menu.hpp"
 #include "uikit/button.hpp"
@@ -32,10 +31,13 @@ std::optional<glm::vec2> StartControl() {
   return StartControl(FindStartMenus());
 }
 
+// Found without creating: a scene still loading has none. The registered one first, which
+// spares a walk over every object.
 StartMenus FindStartMenus() {
-  // Found without creating: a scene still loading has none.
-  const auto found = Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>();
-  return StartMenus(found.begin(), found.end());
+  if (Game::UIStartMenu* menu = Game::UIStartMenu::FindInstance()) {
+    return {menu};
+  }
+  return {};
 }
 
 std::optional<glm::vec2> StartControl(const StartMenus& menus) {
@@ -54,8 +56,11 @@ std::optional<glm::vec2> ResultsControl() {
 }
 
 ResultsWindows FindResultsWindows() {
-  const auto found = Extensions::FindObjectsOfTypeAll<Game::UILevelResults>();
-  return ResultsWindows(found.begin(), found.end());
+  // A window the singleton made for want of one is no results window.
+  if (auto* window = dynamic_cast<Game::UILevelResults*>(Game::UILevelResults::FindInstance())) {
+    return {window};
+  }
+  return {};
 }
 
 std::optional<glm::vec2> ResultsControl(const ResultsWindows& windows) {
