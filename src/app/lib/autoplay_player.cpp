@@ -65,7 +65,10 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   };
   if (!_startPressed) {
     if (!engine::Engine::Current().IsSceneLoadPending()) {
-      if (const auto point = StartControl()) {
+      if (_startMenus.empty()) {
+        _startMenus = FindStartMenus();
+      }
+      if (const auto point = StartControl(_startMenus)) {
         _startPressed = true;
         tap(*point);
       }
@@ -79,7 +82,10 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   // a swipe under way is finished first, so the finger is up when it presses the button.
   const bool fingerUp = _gesture == Gesture::None || _gesture == Gesture::Due;
   if (_finished && !_restartPressed && fingerUp) {
-    if (const auto point = ResultsControl()) {
+    if (_resultsWindows.empty()) {
+      _resultsWindows = FindResultsWindows();
+    }
+    if (const auto point = ResultsControl(_resultsWindows)) {
       _restartPressed = true;
       _gesture = Gesture::None;
       tap(*point);

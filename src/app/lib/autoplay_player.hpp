@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/lib/options.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/component.hpp"
 #include "engine/input_state.hpp"
 #include "engine/random.hpp"
@@ -75,6 +76,9 @@ class AutoplayPlayer : public engine::Component {
   engine::RandomGenerator _choices;
   bool _startPressed = false;
   bool _restartPressed = false;
+  // Found once, when first wanted: they live as long as this scene, as the player does.
+  StartMenus _startMenus;
+  ResultsWindows _resultsWindows;
   Gesture _gesture = Gesture::None;
   double _swipeAt = 0.0;
   bool _swipeAccepts = true;
