@@ -55,14 +55,6 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   content.materials->FillLookup(lookup);
   content.pictures->FillLookup(lookup);
 
-  const fs::path config = assetsFolder / "config";
-  Configuration& c = content.configuration;
-  const bool levels = read([&] { c.levels = LoadLevels(config / kLevelsFile); });
-  read([&] { c.itemTypes = LoadItemTypes(config / kItemTypesFile, lookup); });
-  read([&] { c.boxes = LoadBoxes(config / kBoxesFile, lookup); });
-  read([&] { c.caseFill = LoadCaseFill(config / kCaseFillFile); });
-  read([&] { c.truck = LoadTruck(config / kTruckFile); });
-
   const fs::path scene = assetsFolder / "scene";
   content.sceneFolder = scene;
   const bool conveyor =
@@ -75,6 +67,19 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   } else {
     unchecked(scene / kStageFile, onConveyor);
   }
+  // The board's pictures show items as the scanner's screen does, on its background.
+  if (stage) {
+    content.pictures->SetScreen(content.stage.xRay.background);
+  }
+
+  const fs::path config = assetsFolder / "config";
+  Configuration& c = content.configuration;
+  const bool levels = read([&] { c.levels = LoadLevels(config / kLevelsFile); });
+  read([&] { c.itemTypes = LoadItemTypes(config / kItemTypesFile, lookup); });
+  read([&] { c.boxes = LoadBoxes(config / kBoxesFile, lookup); });
+  read([&] { c.caseFill = LoadCaseFill(config / kCaseFillFile); });
+  read([&] { c.truck = LoadTruck(config / kTruckFile); });
+
   if (stage) {
     read([&] { content.actors = LoadActors(scene / kActorsFile, content.stage); });
   } else {
