@@ -113,8 +113,11 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
   }
   for (size_t i = 0; i < hints.size(); ++i) {
     const auto& [hint, hintAt] = hints[i];
-    storage->ItemTypes[i].HintImage =
-        Resolve(f, lookup, picture, hint, hintAt, "picture", PictureModel(hint));
+    Game::ItemTypeSettings& type = storage->ItemTypes[i];
+    type.HintImage = Resolve(f, lookup, picture, hint, hintAt, "picture", PictureModel(hint));
+    if (type.HintImage) {
+      type.ExpertHintImage = lookup.picture(hint, storage->XRayMaterial);
+    }
   }
   f.Finish();
   return storage;

@@ -286,6 +286,7 @@ void BuildHintPanel(engine::Engine& e, engine::GameObject& canvas, uikit::Canvas
   hints->imageTemplate = imageRenderer;
   hints->root = &root;
   hints->tabloMesh = boardRenderer;
+  BuildExpertBoardLook(e, *hints);
 }
 
 void BuildFloatingText(engine::Engine& e) {
