@@ -58,7 +58,7 @@ TEST(HintPicturesTest, DrawTheModelFromAboveInTheScannersLook) {
         {20, 64, Seen::Screen},
         {108, 64, Seen::Screen}}},
   };
-  auto look = std::make_shared<engine::Material>(engine::ShaderKind::XRay, "look");
+  auto look = std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough, "look");
   look->SetColor({1.0f, 0.0f, 0.0f, 0.6f});
   for (const PictureCase& c : cases) {
     test_support::TempFolder folder("hint-pictures");
