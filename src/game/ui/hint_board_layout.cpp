@@ -47,7 +47,10 @@ void HintBoardLayout::Awake() {
 
 void HintBoardLayout::LateUpdate() {
   const glm::ivec2 screen(engine::Screen::Width(), engine::Screen::Height());
-  if (screen.x <= 0 || screen.y <= 0 || screen == _fittedFor) {
+  // Again whenever the screen or the camera's view changes (a phone turned, the view widened).
+  const engine::Camera* camera = engine::Camera::Main();
+  const float fieldOfView = camera != nullptr ? camera->FieldOfView() : 0.0f;
+  if (screen.x <= 0 || screen.y <= 0 || (screen == _fittedFor && fieldOfView == _fittedView)) {
     return;
   }
   Fit(screen);
@@ -157,8 +160,7 @@ void HintBoardLayout::Fit(glm::ivec2 screen) {
     return;
   }
   _fittedFor = screen;
-  _columns = bestColumns;
-  _picturePixels = bestScale * kPicture;
+  _fittedView = camera->FieldOfView();
   Arrange(bestColumns, kSlots);
 
   // Centred across its room, as high in it as it goes.

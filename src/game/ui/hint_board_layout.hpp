@@ -12,7 +12,6 @@ class RectTransform;
 
 namespace Game {
 
-class HintPanel;
 class XRayScreen;
 
 // Fits the hint panel's board to the screen, so that its pictures read at every window shape:
@@ -43,11 +42,7 @@ class HintBoardLayout : public engine::Component {
   engine::Ref<engine::GameObject> slots;  // the panel's root of picture slots
   engine::Ref<uikit::RectTransform> levelBar;
   engine::Ref<uikit::Canvas> levelBarCanvas;
-  engine::Ref<XRayScreen> xRayScreen;
-
-  // What the last fit chose: pictures a row and their side in pixels (0 before the first).
-  int Columns() const { return _columns; }
-  float PicturePixels() const { return _picturePixels; }
+  engine::Ref<XRayScreen> xRayScreen;  // found in the scene when not set
 
  protected:
   void Awake() override;
@@ -59,8 +54,7 @@ class HintBoardLayout : public engine::Component {
 
   glm::vec3 _rest{0.0f};
   glm::ivec2 _fittedFor{0};
-  int _columns = 0;
-  float _picturePixels = 0.0f;
+  float _fittedView = 0.0f;
 };
 
 }  // namespace Game

@@ -58,7 +58,7 @@ TEST_F(BoardSheetTest, TheBoardShowsTheForbiddenItemsAsTheScannerDoes) {
   const std::vector<int32_t> outlaws =
       Game::LevelController::Instance()->LevelData()->OutlawItems();
   ASSERT_GE(outlaws.size(), 2u);
-  ASSERT_LE(outlaws.size(), 4u);
+  ASSERT_LE(outlaws.size(), 4u) << "the sheet has room for four items";
 
   // The scanner's scale, in pixels per scene unit at the focus.
   const float scannerFov = scanner->FieldOfView();
