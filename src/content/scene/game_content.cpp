@@ -65,29 +65,22 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   content.materials->FillLookup(lookup);
   content.pictures->FillLookup(lookup);
 
-  const fs::path config = assetsFolder / "config";
-  Configuration& c = content.configuration;
-  const bool levels = read([&] { c.levels = LoadLevels(config / kLevelsFile); });
-  read([&] { c.itemTypes = LoadItemTypes(config / kItemTypesFile, lookup); });
-  read([&] { c.boxes = LoadBoxes(config / kBoxesFile, lookup); });
-  read([&] { c.caseFill = LoadCaseFill(config / kCaseFillFile); });
-  read([&] { c.truck = LoadTruck(config / kTruckFile); });
-
   const fs::path scene = assetsFolder / "scene";
   content.sceneFolder = scene;
   const std::string onConveyor = "it is laid out on the conveyor of " +
                                  (scene / kGameSceneFile).string() + ", which has errors";
   bool conveyor = false;
+  bool stage = false;
   try {
     const std::shared_ptr<const SceneFiles> files = ReadKeptSceneFiles(scene);
     content.conveyor = files->conveyor;
     content.stage = files->stage;
     content.actors = files->actors;
     conveyor = true;
+    stage = true;
   } catch (const ContentError&) {
     // Read again one file at a time, so that each file's problems are reported.
     conveyor = read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
-    bool stage = false;
     if (conveyor) {
       stage = read([&] { content.stage = LoadStage(scene / kStageFile, content.conveyor); });
     } else {
@@ -101,6 +94,18 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
                                          (conveyor ? "has errors" : "was not checked"));
     }
   }
+  // The board's pictures show items as the scanner's screen does, on its background.
+  if (stage) {
+    content.pictures->SetScreen(content.stage.xRay.background);
+  }
+
+  const fs::path config = assetsFolder / "config";
+  Configuration& c = content.configuration;
+  const bool levels = read([&] { c.levels = LoadLevels(config / kLevelsFile); });
+  read([&] { c.itemTypes = LoadItemTypes(config / kItemTypesFile, lookup); });
+  read([&] { c.boxes = LoadBoxes(config / kBoxesFile, lookup); });
+  read([&] { c.caseFill = LoadCaseFill(config / kCaseFillFile); });
+  read([&] { c.truck = LoadTruck(config / kTruckFile); });
   if (levels && conveyor) {
     read([&] { CheckLevelsReachScanner(config / kLevelsFile, *c.levels, content.conveyor); });
   } else {
