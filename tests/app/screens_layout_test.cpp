@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/stored_settings.hpp"
 #include "game/core/extensions.hpp"
@@ -47,6 +50,20 @@ const gl::FontAtlas& Font() {
 }
 
 using Shape = glm::ivec2;
+
+struct Box {
+  glm::vec2 min;
+  glm::vec2 max;
+  glm::vec2 Size() const { return max - min; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << box.min.x << ", " << box.min.y << " to " << box.max.x << ", " << box.max.y;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 using Param = std::tuple<engine::SystemLanguage, Shape>;
 
 // Every screen of the game in one language at one window size, laid out as the window lays it
@@ -159,50 +176,104 @@ class ScreensLayoutTest : public ::testing::TestWithParam<Param> {
     }
   }
 
-  // The pictures of the board, on screen as the main camera shows them. Held to the floor on
-  // the phone shapes; the small and the wide window show them at 26 to 30 px still.
-  void ExpectBoardPicturesLargeEnough() {
-    if (Size().y < 960 || Size().x > Size().y) {
-      return;
+  // A renderer's mesh as the main camera shows it, in pixels from the bottom left: the corners
+  // of its own box, turned with it.
+  static Box OnScreen(const engine::Camera& camera, const engine::MeshRenderer& renderer) {
+    const engine::Bounds bounds = renderer.GetMesh()->LocalBounds();
+    const glm::mat4 world = renderer.GetTransform().LocalToWorldMatrix();
+    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
+      const glm::vec3 local = bounds.Center() + offset * bounds.Extents();
+      const glm::vec2 at(camera.WorldToScreenPoint(glm::vec3(world * glm::vec4(local, 1.0f))));
+      box.min = glm::min(box.min, at);
+      box.max = glm::max(box.max, at);
     }
+    return box;
+  }
+
+  // Every box the interface and the scanner's screen show now, the full-screen veils aside.
+  std::vector<std::pair<std::string, Box>> ScreenBoxes() {
+    std::vector<std::pair<std::string, Box>> boxes;
+    const glm::vec2 screen(Size());
+    uikit::UiDrawList list;
+    for (uikit::Canvas* canvas : uikit::Canvas::AllCanvases()) {
+      list.Clear();
+      canvas->Layout(Size(), &list, nullptr);
+      for (const uikit::UiDrawItem& item : list.Items()) {
+        const glm::vec2 size = item.max - item.min;
+        if (item.color.a <= 0.0f || (size.x >= screen.x && size.y >= screen.y) ||
+            (item.kind == uikit::UiDrawItem::Kind::Label && item.label->Text().empty())) {
+          continue;
+        }
+        const std::string what = item.kind == uikit::UiDrawItem::Kind::Label
+                                     ? "\"" + item.label->Text() + "\""
+                                     : item.picture->GetGameObject().Name();
+        boxes.emplace_back(what, Box{item.min, item.max});
+      }
+    }
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+      if (camera != engine::Camera::Main() && camera->IsActiveAndEnabled()) {
+        const glm::ivec4 rect = camera->ScreenRectPixels(Size());
+        boxes.emplace_back(
+            camera->GetGameObject().Name(),
+            Box{glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.z, rect.y + rect.w)});
+      }
+    }
+    return boxes;
+  }
+
+  // The board as the main camera shows it: whole on screen, clear of every box of the
+  // interface and of the scanner's screen, each shown picture large enough to tell.
+  void ExpectBoardReads(const std::string& screen) {
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
+    const std::vector<std::pair<std::string, Box>> boxes = ScreenBoxes();
     int shown = 0;
     for (Game::HintPanel* panel : Extensions::FindObjectsOfTypeAll<Game::HintPanel>()) {
+      std::vector<engine::MeshRenderer*> parts;
+      panel->GetGameObject().GetComponentsInChildren(parts);
+      Box board{glm::vec2(1e9f), glm::vec2(-1e9f)};
+      for (const engine::MeshRenderer* part : parts) {
+        if (part->IsActiveAndEnabled()) {
+          const Box box = OnScreen(*camera, *part);
+          board = Box{glm::min(board.min, box.min), glm::max(board.max, box.max)};
+        }
+      }
+      EXPECT_TRUE(board.min.x >= 0.0f && board.min.y >= 0.0f &&
+                  board.max.x <= static_cast<float>(Size().x) &&
+                  board.max.y <= static_cast<float>(Size().y))
+          << screen << ": the board (" << board << ") leaves the screen";
+      for (const auto& [what, box] : boxes) {
+        EXPECT_FALSE(Overlap(board, box))
+            << screen << ": the board (" << board << ") overlaps " << what << " (" << box << ")";
+      }
       for (const auto& slot : panel->Hints()) {
         const engine::MeshRenderer* renderer = slot.Get();
         if (renderer == nullptr || !renderer->Enabled()) {
           continue;
         }
-        const engine::Bounds bounds = renderer->WorldBounds();
-        glm::vec2 low(1e9f);
-        glm::vec2 high(-1e9f);
-        for (int corner = 0; corner < 8; ++corner) {
-          const glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                                 (corner & 4) ? 1.0f : -1.0f);
-          const glm::vec2 at(
-              camera->WorldToScreenPoint(bounds.Center() + offset * bounds.Extents()));
-          low = glm::min(low, at);
-          high = glm::max(high, at);
-        }
-        const glm::vec2 side = high - low;
+        const glm::vec2 side = OnScreen(*camera, *renderer).Size();
         EXPECT_GE(std::min(side.x, side.y), kMinBoardPicture)
-            << "a board picture is " << side.x << " x " << side.y << " px";
+            << screen << ": a board picture is " << side.x << " x " << side.y << " px";
+        smallestPicture = std::min({smallestPicture, side.x, side.y});
         ++shown;
       }
     }
-    EXPECT_GT(shown, 0) << "the board shows no picture";
+    EXPECT_GT(shown, 0) << screen << ": the board shows no picture";
   }
 
   plugins::ScopedPlugin<plugins::FakeNetworkState> network;
   plugins::ScopedPlugin<plugins::DesktopAdNetwork> ads;
   std::unique_ptr<engine::Engine> engine;
   int checked = 0;
+  float smallestPicture = 1e9f;
 };
 
 TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
   ExpectScreenFits("start");
-  ExpectBoardPicturesLargeEnough();
+  ExpectBoardReads("start");
 
   Tap("SettingsButton");
   Frames(30);
@@ -213,7 +284,7 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
   Tap("StartButton");
   Frames(60);
   ExpectScreenFits("level");
-  ExpectBoardPicturesLargeEnough();
+  ExpectBoardReads("level");
   // The first case: the hand and its caption over the scanner.
   ASSERT_TRUE(RunUntilHand());
   ExpectScreenFits("first case");
@@ -247,6 +318,7 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
     ExpectFits("save notice", text, runs, box);
   }
   EXPECT_GT(checked, 20);
+  RecordProperty("smallest_board_picture_px", std::to_string(smallestPicture));
 }
 
 std::string Name(const ::testing::TestParamInfo<Param>& info) {
@@ -275,6 +347,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreensLayoutTest,
                                                               engine::SystemLanguage::Spanish),
                                             ::testing::Values(Shape(540, 960), Shape(300, 500),
                                                               Shape(960, 540), Shape(1170, 2532))),
+                         Name);
+
+// The board alone, at every shape a window or a browser opens: its title is the one text on it
+// and has room in every language.
+using BoardLayoutTest = ScreensLayoutTest;
+
+TEST_P(BoardLayoutTest, TheBoardReadsBeforeAndDuringTheLevel) {
+  ExpectBoardReads("start");
+  Tap("StartButton");
+  Frames(60);
+  ExpectBoardReads("level");
+  RecordProperty("smallest_board_picture_px", std::to_string(smallestPicture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayoutTest,
+                         ::testing::Combine(::testing::Values(engine::SystemLanguage::English),
+                                            ::testing::Values(Shape(540, 960), Shape(300, 500),
+                                                              Shape(960, 540), Shape(1170, 2532),
+                                                              Shape(844, 390), Shape(390, 844),
+                                                              Shape(360, 640))),
                          Name);
 
 }  // namespace

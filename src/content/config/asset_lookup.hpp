@@ -25,7 +25,10 @@ struct AssetLookup {
   std::function<engine::Ref<Game::BoxView>(const std::string&)> boxModel;
   std::function<engine::Ref<Game::BoxItemView>(const std::string&)> itemModel;
   std::function<std::shared_ptr<engine::Material>(const std::string&)> material;
-  std::function<std::shared_ptr<engine::Texture>(const std::string&)> texture;
+  // A picture by name, drawn in a look: the material the scanner gives what it shows.
+  std::function<std::shared_ptr<engine::Texture>(const std::string&,
+                                                 const std::shared_ptr<engine::Material>&)>
+      picture;
   // For a model name ("items/book") that none of them knows: why, naming its file; may be unset.
   std::function<std::string(const std::string&)> whyMissing;
 };

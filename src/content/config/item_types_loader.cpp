@@ -59,6 +59,8 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
   f.OnlyKnown(root, "", {"ItemTypes", "XRayMaterial", "XRayDenyMaterial", "OutlineMaterial"});
   auto storage = std::make_shared<Game::ItemTypeStorage>();
   const auto& types = f.Array(f.Field(root, "", "ItemTypes"), "ItemTypes");
+  // Each type's picture name and its place, drawn once the look is known.
+  std::vector<std::pair<std::string, std::string>> hints;
   if (types.empty()) {
     f.Fail("ItemTypes", "expected at least one item type: cases are filled from them");
   }
@@ -71,7 +73,7 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
     s.Name = f.String(f.Field(type, at, "Name"), JsonFile::Join(at, "Name"));
     const std::string hintAt = JsonFile::Join(at, "HintImage");
     const std::string hint = f.String(f.Field(type, at, "HintImage"), hintAt);
-    s.HintImage = Resolve(f, lookup, lookup.texture, hint, hintAt, "picture", PictureModel(hint));
+    hints.emplace_back(hint, hintAt);
     const std::string templatesAt = JsonFile::Join(at, "Templates");
     const auto& templates = f.Array(f.Field(type, at, "Templates"), templatesAt);
     if (templates.empty()) {
@@ -100,6 +102,22 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
                              std::pair{"OutlineMaterial", &storage->OutlineMaterial}}) {
     *target =
         Resolve(f, lookup, lookup.material, f.String(f.Field(root, "", key), key), key, "material");
+  }
+  // Every type the board shows is a forbidden one: its picture takes the look the scanner gives
+  // an outlawed item.
+  std::function<std::shared_ptr<engine::Texture>(const std::string&)> picture;
+  if (lookup.picture) {
+    picture = [&lookup, &storage](const std::string& name) {
+      return lookup.picture(name, storage->XRayDenyMaterial);
+    };
+  }
+  for (size_t i = 0; i < hints.size(); ++i) {
+    const auto& [hint, hintAt] = hints[i];
+    Game::ItemTypeSettings& type = storage->ItemTypes[i];
+    type.HintImage = Resolve(f, lookup, picture, hint, hintAt, "picture", PictureModel(hint));
+    if (type.HintImage) {
+      type.ExpertHintImage = lookup.picture(hint, storage->XRayMaterial);
+    }
   }
   f.Finish();
   return storage;

@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "content/config/asset_lookup.hpp"
 
 namespace engine {
+class Material;
 class Texture;
 }  // namespace engine
 
@@ -20,29 +23,42 @@ namespace content {
 class ModelLoader;
 
 // The hint panel's pictures of item types ("hints/<name>"), drawn from the item model of the same
-// name ("items/<name>"): its silhouette in its own colours, seen from above as the scanner sees it.
+// name ("items/<name>") as the scanner shows it: seen from above, every part in the X-ray
+// material the scanner gives the item (its colour, its pattern, brighter where the body turns
+// away, see-through so parts lying over each other show denser), on the scanner screen's
+// background. An item on the board and the same item in the X-ray are one silhouette in one look.
 class HintPictures {
  public:
-  static constexpr int kSize = 64;
+  static constexpr int kSize = 128;
 
   explicit HintPictures(const ModelLoader& models) : _models(models) {}
 
-  // nullptr when no item model has the name.
-  std::shared_ptr<engine::Texture> Find(const std::string& name);
-  // Sets the lookup's texture entry to this library, which must outlive it.
+  // The scanner screen's background, behind every picture drawn from now on.
+  void SetScreen(const glm::vec4& background) { _screen = background; }
+  // nullptr when no item model has the name. Without a look each part is drawn in the X-ray
+  // shading with its own colour.
+  std::shared_ptr<engine::Texture> Find(const std::string& name,
+                                        const std::shared_ptr<engine::Material>& look);
+  // Sets the lookup's picture entry to this library, which must outlive it.
   void FillLookup(AssetLookup& lookup);
 
   static std::shared_ptr<engine::Texture> Draw(const Game::BoxItemView& model,
-                                               const std::string& name);
-  // Draw's picture, drawn once for the process: a model whose mesh and colours equal those of
-  // one drawn before (in this engine or another, on any thread) gets that one's picture, which
-  // nothing changes.
+                                               const std::string& name,
+                                               const engine::Material* look,
+                                               const glm::vec4& screen);
+  // Draw's picture, drawn once for the process: a model whose mesh, look and screen equal those
+  // of one drawn before (in this engine or another, on any thread) gets that one's picture,
+  // which nothing changes.
   static std::shared_ptr<engine::Texture> Shared(const Game::BoxItemView& model,
-                                                 const std::string& name);
+                                                 const std::string& name,
+                                                 const engine::Material* look,
+                                                 const glm::vec4& screen);
 
  private:
   const ModelLoader& _models;
-  std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> _pictures;
+  glm::vec4 _screen{0.0f, 0.0f, 0.0f, 1.0f};
+  std::vector<std::tuple<std::string, const engine::Material*, std::shared_ptr<engine::Texture>>>
+      _pictures;
 };
 
 }  // namespace content

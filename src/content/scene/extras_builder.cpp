@@ -6,6 +6,7 @@
 #include "content/textures/procedural_textures.hpp"
 #include "engine/game_object.hpp"
 #include "game/extras/answer_haptics.hpp"
+#include "game/extras/expert_board_look.hpp"
 #include "game/extras/feedback_sounds.hpp"
 #include "game/extras/last_seconds_view.hpp"
 #include "game/extras/level_countdown.hpp"
@@ -13,6 +14,7 @@
 #include "game/extras/results_stats_view.hpp"
 #include "game/extras/start_records_view.hpp"
 #include "game/extras/swipe_hand_hint.hpp"
+#include "game/ui/hint_panel.hpp"
 #include "uikit/label.hpp"
 #include "uikit/picture.hpp"
 #include "uikit/rect_transform.hpp"
@@ -41,6 +43,10 @@ uikit::Label& Text(engine::Engine& e, engine::GameObject& parent, float size,
 }
 
 }  // namespace
+
+void BuildExpertBoardLook(engine::Engine& e, Game::HintPanel& panel) {
+  e.CreateGameObject("ExpertBoardLook").AddComponent<Game::ExpertBoardLook>()->panel = &panel;
+}
 
 void BuildFeedback(engine::Engine& e) {
   // The countdown first: the sounds and the level bar listen to it.

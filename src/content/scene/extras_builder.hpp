@@ -2,6 +2,10 @@
 
 #include "engine/engine.hpp"
 
+namespace Game {
+class HintPanel;
+}  // namespace Game
+
 namespace uikit {
 class Picture;
 }  // namespace uikit
@@ -23,5 +27,7 @@ void BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box);
 // The hand over the scanner that shows the first swipe.
 void BuildSwipeHand(engine::Engine& e, engine::GameObject& canvas);
+// The board's pictures in the look expert play gives outlawed items, while it is on.
+void BuildExpertBoardLook(engine::Engine& e, Game::HintPanel& panel);
 
 }  // namespace content

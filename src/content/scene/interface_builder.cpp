@@ -16,6 +16,7 @@
 #include "game/levels/save_manager.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/ui/floating_text_view.hpp"
+#include "game/ui/hint_board_layout.hpp"
 #include "game/ui/hint_panel.hpp"
 #include "game/ui/mobile_safe_area.hpp"
 #include "game/ui/pause_screen.hpp"
@@ -233,25 +234,27 @@ void BuildPauseScreen(engine::Engine& e) {
   pause->hint = hintLabel.GetGameObject().GetComponent<UILocalization>();
 }
 
-void BuildHintPanel(engine::Engine& e) {
-  // A board high over the far end of the belt, turned towards the camera: its front (local -z
-  // after the half turn) faces the player, and its local x runs left to right on screen.
+void BuildHintPanel(engine::Engine& e, engine::GameObject& canvas, uikit::CanvasGroup& levelBar) {
+  // A board high over the far end of the belt. The panel's object only rests and moves; its
+  // board turns towards the camera and is fitted to the screen (HintBoardLayout): its front
+  // (local -z) faces the player, and its local x runs left to right on screen.
   auto& panel = e.CreateGameObject("HintPanel");
   panel.GetTransform().SetPosition({0.0f, 2.9f, -3.8f});
-  panel.GetTransform().SetEulerAngles({25.0f, 180.0f, 0.0f});
-  auto& board = e.CreateGameObject("Tablo", &panel.GetTransform());
-  auto* boardRenderer = board.AddComponent<engine::MeshRenderer>();
-  boardRenderer->SetMesh(engine::Primitives::Box({3.3f, 1.25f, 0.08f}));
+  auto& board = e.CreateGameObject("Board", &panel.GetTransform());
+  board.GetTransform().SetEulerAngles({25.0f, 180.0f, 0.0f});
+  auto& face = e.CreateGameObject("Tablo", &board.GetTransform());
+  auto* boardRenderer = face.AddComponent<engine::MeshRenderer>();
+  boardRenderer->SetMesh(engine::Primitives::Box({1.0f, 1.0f, 0.08f}));
   boardRenderer->SetSharedMaterial(
       Flat({0.95f, 0.93f, 0.88f, 1.0f}, engine::ShaderKind::Unlit, "Tablo"));
-  auto& frame = e.CreateGameObject("Frame", &panel.GetTransform());
+  auto& frame = e.CreateGameObject("Frame", &board.GetTransform());
   frame.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.03f});
   auto* frameRenderer = frame.AddComponent<engine::MeshRenderer>();
-  frameRenderer->SetMesh(engine::Primitives::Box({3.45f, 1.4f, 0.06f}));
+  frameRenderer->SetMesh(engine::Primitives::Box({1.0f, 1.0f, 0.06f}));
   frameRenderer->SetSharedMaterial(
       Flat({0.78f, 0.22f, 0.16f, 1.0f}, engine::ShaderKind::Standard, "TabloFrame"));
-  auto& title = e.CreateGameObject("Title", &panel.GetTransform());
-  title.GetTransform().SetLocalPosition({0.0f, 0.42f, -0.06f});
+  auto& title = e.CreateGameObject("Title", &board.GetTransform());
+  title.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.06f});
   auto* titleLabel = title.AddComponent<uikit::WorldLabel>();
   titleLabel->SetFontSize(0.22f);
   titleLabel->SetText(Game::UiText("hint_title"));
@@ -261,19 +264,29 @@ void BuildHintPanel(engine::Engine& e) {
       Flat({0.78f, 0.2f, 0.14f, 1.0f}, engine::ShaderKind::Unlit, "HintTitleFont"));
 
   // The picture template: a flat square whose renderer is off until a level shows it.
-  auto& image = e.CreateGameObject("HintImage", &panel.GetTransform());
+  auto& image = e.CreateGameObject("HintImage", &board.GetTransform());
   auto* imageRenderer = image.AddComponent<engine::MeshRenderer>();
-  imageRenderer->SetMesh(engine::Primitives::Box({0.5f, 0.5f, 0.01f}));
+  imageRenderer->SetMesh(engine::Primitives::Box(
+      {Game::HintBoardLayout::kPicture, Game::HintBoardLayout::kPicture, 0.01f}));
   imageRenderer->SetSharedMaterial(
       Flat(glm::vec4(1.0f), engine::ShaderKind::Transparent, "HintImage"));
   imageRenderer->SetEnabled(false);
 
-  auto& root = e.CreateGameObject("Slots", &panel.GetTransform());
-  root.GetTransform().SetLocalPosition({-2.0f * Game::HintPanel::kSlotSpacing, -0.08f, -0.06f});
+  auto& root = e.CreateGameObject("Slots", &board.GetTransform());
+  root.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.06f});
+  auto* layout = panel.AddComponent<Game::HintBoardLayout>();
+  layout->board = &board;
+  layout->tablo = &face;
+  layout->frame = &frame;
+  layout->title = &title;
+  layout->slots = &root;
+  layout->levelBar = levelBar.GetGameObject().GetComponent<uikit::RectTransform>();
+  layout->levelBarCanvas = canvas.GetComponent<uikit::Canvas>();
   auto* hints = panel.AddComponent<Game::HintPanel>();
   hints->imageTemplate = imageRenderer;
   hints->root = &root;
   hints->tabloMesh = boardRenderer;
+  BuildExpertBoardLook(e, *hints);
 }
 
 void BuildFloatingText(engine::Engine& e) {
@@ -307,7 +320,7 @@ engine::GameObject& BuildInterface(engine::Engine& e) {
   engine::GameObject& startMenu = BuildStartScreen(e, canvas);
   BuildResults(e, canvas, levelBar);
   BuildSwipeHand(e, canvas);
-  BuildHintPanel(e);
+  BuildHintPanel(e, canvas, levelBar);
   BuildFloatingText(e);
   BuildPauseScreen(e);
   AddButtonFeedback(canvas);

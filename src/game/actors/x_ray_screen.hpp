@@ -29,15 +29,14 @@ class XRayScreen : public engine::Component {
   using Component::Component;
 
   void Init(const XRayScreenLayout& layout);
+  // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
+  glm::vec4 PanelFor(glm::vec2 screen) const;
 
  protected:
   void Start() override;
   void LateUpdate() override;
 
  private:
-  // The panel for a screen of that size in pixels: x, y, width, height in shares of the screen.
-  glm::vec4 PanelFor(glm::vec2 screen) const;
-
   void OnLevelStarted(const LevelDataPtr& level);
 
   XRayScreenLayout _layout;

@@ -27,6 +27,8 @@ enum class LevelRuleType : int32_t {
 struct ItemTypeSettings {
   std::string Name;
   std::shared_ptr<engine::Texture> HintImage;
+  // The same picture in the permitted look, which expert play gives outlawed items.
+  std::shared_ptr<engine::Texture> ExpertHintImage;
   // Visual variants of the type; never empty in a valid configuration.
   std::vector<engine::Ref<BoxItemView>> Templates;
   bool canBeForbidden = false;

@@ -29,11 +29,12 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(BELTSCAN_ASSETS);
 
-int OpaquePixels(const engine::Texture& texture) {
+// Pixels of the picture that show something over the scanner screen's background.
+int DrawnPixels(const engine::Texture& texture, const glm::vec4& screen) {
   int count = 0;
   for (int y = 0; y < texture.Height(); ++y) {
     for (int x = 0; x < texture.Width(); ++x) {
-      count += texture.GetPixel(x, y).a > 0.5f ? 1 : 0;
+      count += glm::length(texture.GetPixel(x, y) - screen) > 0.05f ? 1 : 0;
     }
   }
   return count;
@@ -61,9 +62,11 @@ TEST(GameContentTest, TheShippedAssetsResolveEveryTemplateMaterialAndPicture) {
     EXPECT_TRUE(type.Templates[0]) << type.Name;
     ASSERT_NE(type.HintImage, nullptr) << type.Name;
     // The silhouette fills a fair part of the picture but not all of it.
-    const int opaque = OpaquePixels(*type.HintImage);
-    EXPECT_GT(opaque, 64 * 64 / 20) << type.Name;
-    EXPECT_LT(opaque, 64 * 64) << type.Name;
+    const engine::Texture& picture = *type.HintImage;
+    const int all = picture.Width() * picture.Height();
+    const int drawn = DrawnPixels(picture, c.stage.xRay.background);
+    EXPECT_GT(drawn, all / 20) << type.Name;
+    EXPECT_LT(drawn, all) << type.Name;
   }
 }
 
