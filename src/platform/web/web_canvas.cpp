@@ -41,6 +41,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::s
   attributes.premultipliedAlpha = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  // The renderer needs WebGL 2 alone; asking for every extension costs the first frame time.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector.c_str(), &attributes);
   if (context <= 0) {
