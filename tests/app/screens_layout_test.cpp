@@ -249,7 +249,7 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
   }
   const std::string update = app::UpdateNotice::Text();
   uikit::ParseRichText(update, false, runs);
-  ExpectFits("update notice", update, runs, app::UpdateNotice::LayoutFor(Size()).text);
+  ExpectFits("update notice", update, runs, app::UpdateNotice::LayoutFor(Size(), 0.0f).text);
   EXPECT_GT(checked, 20);
 }
 

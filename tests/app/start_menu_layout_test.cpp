@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/update_notice.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
@@ -140,6 +141,9 @@ TEST_P(StartMenuLayoutTest, NoPieceOfTheMenuLiesOverAnotherOrOverTheWorker) {
   EXPECT_GE(worker.min.x, 0.0f) << worker;
   EXPECT_LE(worker.max.x, static_cast<float>(Size().x)) << worker;
   EXPECT_GE(worker.min.y, 0.0f) << worker;
+  // The line about a new build of the page, when one is waiting, below the worker.
+  const app::UpdateNotice::Layout notice = app::UpdateNotice::LayoutFor(Size(), 0.0f);
+  EXPECT_FALSE(worker.Overlaps({"update notice", notice.bandMin, notice.bandMax})) << worker;
   for (size_t i = 0; i < pieces.size(); ++i) {
     EXPECT_FALSE(pieces[i].Overlaps(worker)) << pieces[i] << " lies over " << worker;
     EXPECT_FALSE(pieces[i].Overlaps(shownBoard)) << pieces[i] << " lies over " << shownBoard;

@@ -12,20 +12,19 @@ const glm::vec4 kText(1.0f, 0.84f, 0.30f, 1.0f);
 
 }  // namespace
 
-UpdateNotice::Layout UpdateNotice::LayoutFor(glm::ivec2 size) {
+UpdateNotice::Layout UpdateNotice::LayoutFor(glm::ivec2 size, float bottomInset) {
   const glm::vec2 screen(size);
   const float unit = std::min(screen.y / 960.0f, screen.x / 540.0f);
   const float pixels = std::max(20.0f * unit, uikit::kMinTextPixels);
   const float margin = 16.0f * unit;
   const float height = 2.0f * pixels * uikit::kLineHeight;
-  const float middle = screen.y * 0.5f;
+  const float pad = 4.0f * unit;
   Layout layout;
-  layout.text.min = glm::vec2(margin, middle - height * 0.5f);
-  layout.text.max = glm::vec2(screen.x - margin, middle + height * 0.5f);
+  layout.text.min = glm::vec2(margin, bottomInset + pad);
+  layout.text.max = glm::vec2(screen.x - margin, bottomInset + pad + height);
   layout.text.fontSize = pixels;
   layout.text.unitScale = 1.0f;
-  const float pad = 8.0f * unit;
-  layout.bandMin = glm::vec2(0.0f, layout.text.min.y - pad);
+  layout.bandMin = glm::vec2(0.0f, bottomInset);
   layout.bandMax = glm::vec2(screen.x, layout.text.max.y + pad);
   return layout;
 }
@@ -34,12 +33,12 @@ std::string UpdateNotice::Text() {
   return Game::UiText("update_ready");
 }
 
-void UpdateNotice::Write(gl::GlOverlay& overlay, glm::ivec2 size) {
+void UpdateNotice::Write(gl::GlOverlay& overlay, glm::ivec2 size, float bottomInset) {
   if (_text.empty()) {
     _text = Text();
     uikit::ParseRichText(_text, false, _runs);
   }
-  const Layout layout = LayoutFor(size);
+  const Layout layout = LayoutFor(size, bottomInset);
   overlay.AddRect(layout.bandMin, layout.bandMax, kBand);
   uikit::LayoutText(
       _text, _runs, layout.text,

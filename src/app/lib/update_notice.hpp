@@ -11,8 +11,8 @@
 namespace app {
 
 // The start menu's line that a new build of the page is ready and starts after the level, in
-// the player's language: a band across the middle of the screen, where the start menu leaves
-// the scene free, its text fitted in two lines at a size the player can read.
+// the player's language: a band across the bottom of the screen, below the worker and above the
+// screen's bottom inset, its text fitted in two lines at a size the player can read.
 class UpdateNotice {
  public:
   struct Layout {
@@ -20,11 +20,11 @@ class UpdateNotice {
     glm::vec2 bandMax{0.0f};
     uikit::TextBox text;
   };
-  // Pixels, origin bottom left.
-  static Layout LayoutFor(glm::ivec2 size);
+  // Pixels, origin bottom left; bottomInset is the safe area's distance from the bottom.
+  static Layout LayoutFor(glm::ivec2 size, float bottomInset);
   static std::string Text();
 
-  void Write(gl::GlOverlay& overlay, glm::ivec2 size);
+  void Write(gl::GlOverlay& overlay, glm::ivec2 size, float bottomInset);
 
  private:
   std::string _text;

@@ -129,7 +129,7 @@ void WebRun::WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size) {
   if (!startMenuShown) {
     return;
   }
-  _updateNotice.Write(overlay, size);
+  _updateNotice.Write(overlay, size, _session->GetEngine().GetInput().SafeArea().y);
 }
 
 void WebRun::Finish() {
