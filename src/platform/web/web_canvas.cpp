@@ -34,7 +34,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::s
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.depth = EM_TRUE;
+  // The scene draws into a picture of its own, with its depth; the canvas needs none.
+  attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
   // The renderer draws into a picture of its own and copies it to the canvas.
   attributes.antialias = EM_FALSE;

@@ -100,7 +100,7 @@
   function prepareCanvas() {
     try {
       Module.canvas.getContext("webgl2", {
-        alpha: false, depth: true, stencil: false, antialias: false, premultipliedAlpha: false,
+        alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false,
         preserveDrawingBuffer: false, powerPreference: "default",
       });
     } catch {
