@@ -14,7 +14,7 @@ class Engine;
 class Scene;
 
 // Templates: hierarchies of scene objects kept outside every scene, registered by path
-// ("models/boxes/suitcase"). Their components get no hooks; instantiating one (instantiate.hpp)
+// ("models/props/crate"). Their components get no hooks; instantiating one (instantiate.hpp)
 // makes a live clone. The store's objects live in a scene of the engine's own, so templates stay
 // for the engine's life whatever scenes are loaded. One store is current at a time.
 class TemplateStore {

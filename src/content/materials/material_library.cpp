@@ -17,19 +17,19 @@ std::shared_ptr<engine::Material> Make(engine::ShaderKind shader, const std::str
 }  // namespace
 
 MaterialLibrary::MaterialLibrary() {
-  auto box = Make(engine::ShaderKind::XRay, "xray_box", {0.35f, 0.75f, 1.0f, 0.35f});
+  auto box = Make(engine::ShaderKind::SeeThrough, "xray_box", {0.35f, 0.75f, 1.0f, 0.35f});
   box->SetTexture("_MainTex", ProceduralTextures::XRayBands());
   box->SetTexture("_AddTex", ProceduralTextures::XRayScan());
   _materials.emplace_back("xray_box", box);
   // Items draw after the see-through case around them, so their colour is not veiled by it.
-  auto item = Make(engine::ShaderKind::XRay, "xray_item", {0.2f, 0.45f, 1.0f, 0.85f});
+  auto item = Make(engine::ShaderKind::SeeThrough, "xray_item", {0.2f, 0.45f, 1.0f, 0.85f});
   item->SetTexture("_MainTex", ProceduralTextures::XRayBands());
   item->SetTextureScale("_MainTex", {1.0f, 0.5f});
   item->SetRenderQueue(engine::Material::kTransparentQueue + 1);
   _materials.emplace_back("xray_item", item);
   // Outlawed items differ in pattern as well as colour, for players who cannot tell the colours
   // apart: bold hatching.
-  auto deny = Make(engine::ShaderKind::XRay, "xray_deny", {1.0f, 0.3f, 0.2f, 0.9f});
+  auto deny = Make(engine::ShaderKind::SeeThrough, "xray_deny", {1.0f, 0.3f, 0.2f, 0.9f});
   deny->SetTexture("_MainTex", ProceduralTextures::DenyHatch());
   deny->SetTextureScale("_MainTex", {2.0f, 2.0f});
   deny->SetRenderQueue(engine::Material::kTransparentQueue + 1);

@@ -4,9 +4,9 @@
 
 #include "content/content_error.hpp"
 #include "content/models/model_reader.hpp"
+#include "content/scene/render_layers.hpp"
 #include "engine/game_object.hpp"
 #include "engine/quoted_text.hpp"
-#include "engine/render/layers.hpp"
 
 namespace content {
 namespace {
@@ -111,7 +111,7 @@ Game::BoxItemView& ModelLoader::LoadItem(const fs::path& file, const std::string
   Game::BoxItemView& view = _builder.BuildItem(templatePath, model);
   // Items are seen only through the scanner: the X-ray layer is drawn by the scanner's camera
   // alone, so outside it they stay hidden.
-  SetLayerBelow(view.GetGameObject().GetTransform(), engine::Layers::NameToLayer("xRay"));
+  SetLayerBelow(view.GetGameObject().GetTransform(), kXRayLayer.index);
   _itemPaths.push_back(templatePath);
   return view;
 }

@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-// Far above any model's needs (the shipped ones have up to 9 solids and 2 corners a list), and
+// Far above any model's needs (the shipped ones have up to 51 solids and 2 corners a list), and
 // a bound on what one file makes the game hold: each solid is a mesh while the model is built,
 // each corner an object in every case made of the model.
 constexpr size_t kMostParts = 256;

@@ -10,6 +10,7 @@
 #include "content/scene/conveyor_layout_loader.hpp"
 #include "content/scene/level_reach_check.hpp"
 #include "content/scene/pools_builder.hpp"
+#include "content/scene/render_layers.hpp"
 #include "content/scene/stage_loader.hpp"
 #include "engine/template_store.hpp"
 #include "plugins/analytics/analytics_host.hpp"
@@ -43,6 +44,7 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
     report.unchecked.push_back(file.string() + ": " + why);
   };
 
+  NameRenderLayers();
   GameContent content;
   content.templates = std::make_shared<engine::TemplateStore>(engine);
   content.models = std::make_shared<ModelLoader>(*content.templates);

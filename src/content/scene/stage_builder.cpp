@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scene/render_layers.hpp"
 #include "content/textures/procedural_textures.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/camera.hpp"
@@ -67,7 +68,7 @@ engine::MeshRenderer& AddRenderer(engine::GameObject& object, std::shared_ptr<en
 }
 
 void BuildCameras(engine::Engine& e, const StageDescription& stage) {
-  const int xRayLayer = engine::Layers::NameToLayer("xRay");
+  const int xRayLayer = kXRayLayer.index;
   auto& mainObject = e.CreateGameObject("Main Camera");
   mainObject.SetTag("MainCamera");
   mainObject.GetTransform().SetPosition(stage.camera.position);

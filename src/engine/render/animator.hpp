@@ -31,7 +31,6 @@ class Animator : public Component {
   // The identifier of a trigger name (32-bit FNV-1a); never 0 for a name that is not empty.
   static int32_t StringToHash(std::string_view name);
 
-  const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
   // Starts the default state.
   void SetController(std::shared_ptr<const AnimatorController> controller);
 

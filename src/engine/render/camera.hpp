@@ -36,7 +36,6 @@ class Camera : public Component {
   void ResetAspect();
   float NearClipPlane() const { return _near; }
   void SetNearClipPlane(float distance) { _near = distance; }
-  float FarClipPlane() const { return _far; }
   void SetFarClipPlane(float distance) { _far = distance; }
   CameraClear ClearFlags() const { return _clear; }
   void SetClearFlags(CameraClear clear) { _clear = clear; }

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 // Per thread, like every engine's state (engine_state.hpp).
 std::array<std::string, Layers::kCount>& Names() {
-  static thread_local std::array<std::string, Layers::kCount> names = {"Default", "UI", "xRay"};
+  static thread_local std::array<std::string, Layers::kCount> names = {"Default"};
   return names;
 }
 }  // namespace

@@ -8,8 +8,9 @@
 namespace engine {
 
 // The 32 render layers by name. A scene object is on one layer (GameObject::Layer); a camera
-// draws the layers of its culling mask. Layer 0 is "Default", 1 is "UI" and 2 is "xRay", the
-// layer of the scanner's views; the rest are free to name.
+// draws the layers of its culling mask. Layer 0 is "Default", where every object starts; the
+// game names the others it uses when it starts (the table is per thread, like every engine's
+// state).
 class Layers {
  public:
   static constexpr int kCount = 32;

@@ -12,7 +12,7 @@ Material::Material(ShaderKind shader, std::string name)
 int Material::DefaultQueue(ShaderKind shader) {
   switch (shader) {
     case ShaderKind::Transparent:
-    case ShaderKind::XRay:
+    case ShaderKind::SeeThrough:
       return kTransparentQueue;
     case ShaderKind::Standard:
     case ShaderKind::Unlit:

@@ -18,7 +18,7 @@ enum class ShaderKind : uint8_t {
   Standard,     // lit, opaque
   Unlit,        // flat colour, opaque
   Transparent,  // lit, blended by the colour's alpha
-  XRay,         // the scanner look: see-through, two scrolling textures
+  SeeThrough,   // blended, both faces, two scrolling textures and a bright rim
   Outline,      // a highlight around the body
 };
 

@@ -44,10 +44,10 @@ SceneShading ShadingOf(engine::ShaderKind kind) {
   switch (kind) {
     case engine::ShaderKind::Unlit:
       return SceneShading::Unlit;
-    case engine::ShaderKind::XRay:
-    // Outlined bodies are X-ray items that keep their look, solid, inside the ring.
+    case engine::ShaderKind::SeeThrough:
+    // Outlined bodies keep the see-through look, solid, inside the ring.
     case engine::ShaderKind::Outline:
-      return SceneShading::XRay;
+      return SceneShading::SeeThrough;
     case engine::ShaderKind::Standard:
     case engine::ShaderKind::Transparent:
       break;
@@ -65,7 +65,7 @@ void ClearDepthTo(float depth) {
 
 bool IsBlended(const engine::Material& material) {
   return material.Shader() == engine::ShaderKind::Transparent ||
-         material.Shader() == engine::ShaderKind::XRay;
+         material.Shader() == engine::ShaderKind::SeeThrough;
 }
 
 }  // namespace
@@ -341,7 +341,7 @@ void GlRenderer::DrawOne(const DrawItem& item) {
     glDepthMask(GL_TRUE);
   }
   // See-through bodies show their far side too.
-  if (m.Shader() == engine::ShaderKind::XRay) {
+  if (m.Shader() == engine::ShaderKind::SeeThrough) {
     glDisable(GL_CULL_FACE);
   } else {
     glEnable(GL_CULL_FACE);

@@ -116,7 +116,7 @@ const char* NameOf(SceneShading shading) {
   switch (shading) {
     case SceneShading::Unlit:
       return "unlit scene";
-    case SceneShading::XRay:
+    case SceneShading::SeeThrough:
       return "see-through scene";
     case SceneShading::Flat:
       return "flat scene";
@@ -158,7 +158,7 @@ SceneProgram::SceneProgram(SceneShading shading)
 GlSceneShader::GlSceneShader()
     : _programs{std::make_unique<SceneProgram>(SceneShading::Lit),
                 std::make_unique<SceneProgram>(SceneShading::Unlit),
-                std::make_unique<SceneProgram>(SceneShading::XRay),
+                std::make_unique<SceneProgram>(SceneShading::SeeThrough),
                 std::make_unique<SceneProgram>(SceneShading::Flat)} {}
 
 }  // namespace gl

@@ -9,10 +9,10 @@ namespace gl {
 
 // How the scene shader colours a fragment.
 enum class SceneShading : int {
-  Lit = 0,    // ambient, a directional light and point lights
-  Unlit = 1,  // the colour times the main texture
-  XRay = 2,   // see-through: two scrolling textures and a bright rim
-  Flat = 3,   // one colour (an outline's shell)
+  Lit = 0,         // ambient, a directional light and point lights
+  Unlit = 1,       // the colour times the main texture
+  SeeThrough = 2,  // two scrolling textures and a bright rim
+  Flat = 3,        // one colour (an outline's shell)
 };
 
 // The scene's program for one way of shading, and where its uniforms are (-1 for those that

@@ -7,12 +7,14 @@
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/layers.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "game/actors/belt_scroller.hpp"
 #include "game/actors/worker_controller.hpp"
 #include "game/actors/x_ray_screen.hpp"
+#include "game/cases/box_item_view.hpp"
 #include "game/cases/box_view.hpp"
 #include "game/conveyor/case_factory.hpp"
 #include "game/conveyor/path_settings.hpp"
@@ -45,7 +47,7 @@ TEST(GameContentTest, TheShippedAssetsResolveEveryTemplateMaterialAndPicture) {
   }
   const auto& xray = c.configuration.boxes->XRayMaterial;
   ASSERT_NE(xray, nullptr);
-  EXPECT_EQ(xray->Shader(), engine::ShaderKind::XRay);
+  EXPECT_EQ(xray->Shader(), engine::ShaderKind::SeeThrough);
   EXPECT_TRUE(xray->HasTexture("_MainTex"));
   EXPECT_TRUE(xray->HasTexture("_AddTex"));
   const auto& items = *c.configuration.itemTypes;
@@ -104,6 +106,48 @@ TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
   }
   EXPECT_GT(out, 2u);
   EXPECT_GE(withItems, 1u) << "the case in the scanner was filled";
+  UpdateManager::UpdateThis.Clear();
+}
+
+// The content names the layer that the case factory finds by name: the scanner's twins and their
+// items are on it, and only the scanner's camera draws it.
+TEST(GameContentTest, TheScannersViewsAreOnTheLayerOnlyTheScannersCameraDraws) {
+  engine::EngineOptions options;
+  options.seed = 21;
+  engine::Engine engine(std::move(options));
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+  engine.LoadScene(content::kGameSceneName);
+  engine.Step(1.0f / 60);
+  const int layer = engine::Layers::NameToLayer(Game::CaseFactory::kXRayLayerName);
+  ASSERT_GT(layer, 0);
+  const uint32_t mask = engine::Layers::MaskOf(layer);
+  ASSERT_NE(engine::Camera::Main(), nullptr);
+  EXPECT_EQ(engine::Camera::Main()->CullingMask(), ~mask);
+  const auto* scanner =
+      engine::FindObjectOfType<Game::XRayScreen>()->GetGameObject().GetComponent<engine::Camera>();
+  ASSERT_NE(scanner, nullptr);
+  EXPECT_EQ(scanner->CullingMask(), mask);
+  Game::LevelController::Instance()->StartLevel();
+  const Game::CaseData* filled = nullptr;
+  for (int i = 0; i < 600 && filled == nullptr; ++i) {
+    engine.Step(1.0f / 60);
+    for (const auto& list : Game::CaseFactory::Instance()->ActiveCases()) {
+      for (const Game::CaseData* c : list.cases) {
+        filled = c->Items().empty() ? filled : c;
+      }
+    }
+  }
+  ASSERT_NE(filled, nullptr);
+  EXPECT_NE(filled->BoxView()->GetGameObject().Layer(), layer);
+  EXPECT_EQ(filled->XRayBoxView()->GetGameObject().Layer(), layer);
+  for (const Game::BoxItemData& item : filled->Items()) {
+    std::vector<engine::MeshRenderer*> renderers;
+    item.BoxItemView()->GetGameObject().GetComponentsInChildren(renderers, true);
+    ASSERT_FALSE(renderers.empty());
+    for (const engine::MeshRenderer* renderer : renderers) {
+      EXPECT_EQ(renderer->GetGameObject().Layer(), layer) << renderer->GetGameObject().Name();
+    }
+  }
   UpdateManager::UpdateThis.Clear();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
 #include "engine/render/visibility.hpp"
+#include "support/layer_names.hpp"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedSo) {
 }
 
 TEST_F(CameraTest, SeesWhatIsInFrontWithinItsMask) {
+  const test_support::ScopedLayerNames layers{{5, "Overlay"}};
   engine::Camera& camera = MakeCamera();
   engine::MeshRenderer& ahead = MakeBody({0, 0, 10});
   engine::MeshRenderer& behind = MakeBody({0, 0, -10});
@@ -58,11 +60,11 @@ TEST_F(CameraTest, SeesWhatIsInFrontWithinItsMask) {
   EXPECT_TRUE(ahead.IsVisibleTo(camera));
   EXPECT_FALSE(behind.IsVisibleTo(camera));
   EXPECT_FALSE(aside.IsVisibleTo(camera));
-  ahead.GetGameObject().SetLayer(engine::Layers::NameToLayer("xRay"));
+  ahead.GetGameObject().SetLayer(engine::Layers::NameToLayer("Overlay"));
   EXPECT_TRUE(ahead.IsVisibleTo(camera));
   camera.SetCullingMask(engine::Layers::GetMask({"Default"}));
-  EXPECT_FALSE(ahead.IsVisibleTo(camera)) << "the xRay layer is not in the mask";
-  camera.SetCullingMask(engine::Layers::GetMask({"Default", "xRay"}));
+  EXPECT_FALSE(ahead.IsVisibleTo(camera)) << "the Overlay layer is not in the mask";
+  camera.SetCullingMask(engine::Layers::GetMask({"Default", "Overlay"}));
   EXPECT_TRUE(ahead.IsVisibleTo(camera));
   ahead.SetEnabled(false);
   EXPECT_FALSE(ahead.IsVisibleTo(camera));
@@ -106,12 +108,17 @@ TEST_F(CameraTest, VisibilityPassTellsTheRenderersObjectWhenThatChanges) {
 
 TEST(LayersTest, NamedLayersAndMasks) {
   EXPECT_EQ(engine::Layers::NameToLayer("Default"), 0);
-  const int xray = engine::Layers::NameToLayer("xRay");
-  ASSERT_GT(xray, 0);
-  EXPECT_EQ(engine::Layers::LayerToName(xray), "xRay");
-  EXPECT_EQ(engine::Layers::NameToLayer("nothing"), -1);
-  EXPECT_EQ(engine::Layers::GetMask({"xRay", "nothing"}), 1u << xray);
+  EXPECT_EQ(engine::Layers::LayerToName(1), "") << "the engine names its first layer alone";
+  {
+    const test_support::ScopedLayerNames layers{{5, "Overlay"}};
+    EXPECT_EQ(engine::Layers::NameToLayer("Overlay"), 5);
+    EXPECT_EQ(engine::Layers::LayerToName(5), "Overlay");
+    EXPECT_EQ(engine::Layers::NameToLayer("nothing"), -1);
+    EXPECT_EQ(engine::Layers::GetMask({"Overlay", "nothing"}), 1u << 5);
+  }
+  EXPECT_EQ(engine::Layers::NameToLayer("Overlay"), -1) << "a test's names end with it";
   EXPECT_EQ(engine::Layers::LayerToName(40), "");
+  EXPECT_FALSE(engine::Layers::SetLayerName(32, "Overlay"));
 }
 
 TEST(LightTest, EnabledLightsAreListed) {

@@ -121,7 +121,7 @@ TEST_F(RendererTest, PropertyBlocksOverrideOneSlotWithoutTouchingTheMaterial) {
 }
 
 TEST(MaterialTest, PropertiesByNameWithTextureOffsetsAndQueues) {
-  engine::Material m(engine::ShaderKind::XRay, "scan");
+  engine::Material m(engine::ShaderKind::SeeThrough, "scan");
   EXPECT_EQ(m.RenderQueue(), engine::Material::kTransparentQueue);
   EXPECT_EQ(engine::Material(engine::ShaderKind::Standard).RenderQueue(),
             engine::Material::kGeometryQueue);

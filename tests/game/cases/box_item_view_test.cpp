@@ -41,7 +41,7 @@ TEST_F(BoxItemViewTest, CloneMeasuresByItsOwnRendererAndKeepsItsKey) {
 }
 
 TEST_F(BoxItemViewTest, MaterialRotationAndActiveState) {
-  auto xray = std::make_shared<engine::Material>(engine::ShaderKind::XRay);
+  auto xray = std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough);
   item->SetMaterial(xray);
   ASSERT_EQ(item->MeshRenderer()->MaterialCount(), 2);
   EXPECT_EQ(item->MeshRenderer()->SharedMaterial(0), xray);

@@ -123,9 +123,9 @@ class BoxItemsFactoryTest : public ::testing::Test {
   engine::Engine engine{engine::EngineOptions{nullptr, {}, 7}};
   engine::TemplateStore store{engine};
   std::shared_ptr<engine::Material> xray =
-      std::make_shared<engine::Material>(engine::ShaderKind::XRay, "xray");
+      std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough, "xray");
   std::shared_ptr<engine::Material> deny =
-      std::make_shared<engine::Material>(engine::ShaderKind::XRay, "deny");
+      std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough, "deny");
   std::map<std::string, int> spawns;  // per type, during the last case
   Game::BoxView* box = nullptr;
   std::optional<Game::CaseData> boxData;

@@ -96,7 +96,7 @@ TEST_F(BoxViewTest, SetColorKeepsOtherOverridesOfTheSlot) {
 
 TEST_F(BoxViewTest, SetMaterialPutsItInEverySlot) {
   Game::BoxView* view = Game::BoxFactory::Instance()->Create(0);
-  auto xray = std::make_shared<engine::Material>(engine::ShaderKind::XRay, "xray");
+  auto xray = std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough, "xray");
   view->SetMaterial(xray);
   ASSERT_EQ(view->MeshRenderer()->MaterialCount(), 3);
   for (int slot = 0; slot < 3; ++slot) {

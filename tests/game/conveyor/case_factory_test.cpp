@@ -82,6 +82,7 @@ TEST_F(CaseFactoryTest, TheXRayTwinRidesAboveTheCaseOnItsOwnLayerInTheXRayMateri
   EXPECT_NEAR(offset.y, 0.2f, 1e-5f);
   EXPECT_NEAR(offset.z, -0.04f, 1e-5f);
   EXPECT_NEAR(glm::abs(glm::dot(xray.Rotation(), box.Rotation())), 1.0f, 1e-5f);
+  ASSERT_GT(engine::Layers::NameToLayer("xRay"), 0);
   EXPECT_EQ(c->XRayBoxView()->GetGameObject().Layer(), engine::Layers::NameToLayer("xRay"));
   EXPECT_EQ(c->XRayBoxView()->MeshRenderer()->SharedMaterial(0), boxes->XRayMaterial);
   const glm::vec4 colour = c->BoxView()->MeshRenderer()->ResolvedColor(0);

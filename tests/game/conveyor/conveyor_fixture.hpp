@@ -23,6 +23,7 @@
 #include "game/match/match_manager.hpp"
 #include "game/pools/orb_pool/orb_pool.hpp"
 #include "game/test_config.hpp"
+#include "support/layer_names.hpp"
 
 namespace testing_support {
 
@@ -183,6 +184,8 @@ class ConveyorFixture : public ::testing::Test {
     }
   }
 
+  // The case factory puts the scanner's twins on the game's X-ray layer.
+  test_support::ScopedLayerNames layers;
   engine::Engine engine{engine::EngineOptions{nullptr, {}, 17}};
   engine::LogCapture log;
   ConveyorTemplates templates{engine};
@@ -192,7 +195,8 @@ class ConveyorFixture : public ::testing::Test {
  private:
   std::shared_ptr<Game::BoxStorage> MakeBoxes() {
     auto storage = std::make_shared<Game::BoxStorage>();
-    storage->XRayMaterial = std::make_shared<engine::Material>(engine::ShaderKind::XRay, "xray");
+    storage->XRayMaterial =
+        std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough, "xray");
     return storage;
   }
 
@@ -202,8 +206,8 @@ class ConveyorFixture : public ::testing::Test {
       types->ItemTypes[i].Templates = {
           templates.store.FindComponent<Game::BoxItemView>("items/item" + std::to_string(i))};
     }
-    types->XRayMaterial = std::make_shared<engine::Material>(engine::ShaderKind::XRay);
-    types->XRayDenyMaterial = std::make_shared<engine::Material>(engine::ShaderKind::XRay);
+    types->XRayMaterial = std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough);
+    types->XRayDenyMaterial = std::make_shared<engine::Material>(engine::ShaderKind::SeeThrough);
     types->OutlineMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Outline);
     return types;
   }

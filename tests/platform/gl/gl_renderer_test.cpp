@@ -5,6 +5,7 @@
 #include "engine/render/material_property_block.hpp"
 #include "engine/render/texture.hpp"
 #include "platform/sdl/offscreen_window.hpp"
+#include "support/layer_names.hpp"
 
 namespace gl_test {
 namespace {
@@ -36,13 +37,14 @@ TEST_F(GlRendererTest, DrawsAnUnlitBoxInItsColourOverTheBackground) {
 }
 
 TEST_F(GlRendererTest, CameraSkipsLayersOutsideItsCullingMask) {
+  const test_support::ScopedLayerNames layers{{5, "Overlay"}};
   engine::Camera& camera = AddCamera();
   engine::MeshRenderer& box = AddBox("box", {0, 0, 0}, Flat(kRed));
-  box.GetGameObject().SetLayer(engine::Layers::NameToLayer("xRay"));
-  camera.SetCullingMask(engine::Layers::kEverything & ~engine::Layers::GetMask({"xRay"}));
+  box.GetGameObject().SetLayer(engine::Layers::NameToLayer("Overlay"));
+  camera.SetCullingMask(engine::Layers::kEverything & ~engine::Layers::GetMask({"Overlay"}));
   Frame();
   EXPECT_TRUE(Near(Center(), kBlack));
-  camera.SetCullingMask(engine::Layers::GetMask({"xRay"}));
+  camera.SetCullingMask(engine::Layers::GetMask({"Overlay"}));
   Frame();
   EXPECT_TRUE(Near(Center(), kRed));
 }
@@ -221,7 +223,7 @@ TEST_F(GlRendererTest, PointLightFadesWithDistance) {
 
 TEST_F(GlRendererTest, XRayBodyIsSeeThrough) {
   AddCamera().SetBackgroundColor(kRed);
-  AddBox("ghost", {0, 0, 0}, Flat({0.2f, 0.5f, 1.0f, 0.3f}, engine::ShaderKind::XRay));
+  AddBox("ghost", {0, 0, 0}, Flat({0.2f, 0.5f, 1.0f, 0.3f}, engine::ShaderKind::SeeThrough));
   Frame();
   const glm::vec4 c = Center();
   // Both the body's blue and the red behind it.

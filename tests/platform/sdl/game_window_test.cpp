@@ -87,7 +87,7 @@ TEST_F(GameWindowTest, ScannerIsLargeEnoughToReadEveryItem) {
   }
   // Pixels per scene unit at the height of the items, a little below the focus.
   const auto& types = Game::Settings::ItemTypeStorage().ItemTypes;
-  ASSERT_EQ(types.size(), 12u);
+  ASSERT_EQ(types.size(), 19u);
   for (const Game::ItemTypeSettings& type : types) {
     ASSERT_FALSE(type.Templates.empty()) << type.Name;
     const engine::MeshRenderer* renderer = type.Templates.front()->MeshRenderer();

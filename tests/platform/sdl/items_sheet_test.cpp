@@ -20,10 +20,12 @@ namespace {
 // folder (items-xray.png); docs/items-xray.png is a copy of it.
 class ItemsSheetTest : public GameWindowTest {
  protected:
-  static constexpr int kColumns = 4;  // two item types a row, each permitted then outlawed
+  static constexpr int kTypes = 19;
+  static constexpr int kColumns = 6;  // three item types a row, each permitted then outlawed
+  static constexpr int kRows = (2 * kTypes + kColumns - 1) / kColumns;
   static constexpr int kTile = 220;
   static constexpr int kLabel = 28;
-  ItemsSheetTest() { windowSize = {kColumns * kTile, 6 * (kTile + kLabel)}; }
+  ItemsSheetTest() { windowSize = {kColumns * kTile, kRows * (kTile + kLabel)}; }
 };
 
 TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
@@ -32,7 +34,7 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     Frame();
   }
   const auto& storage = Game::Settings::ItemTypeStorage();
-  ASSERT_EQ(storage.ItemTypes.size(), 12u);
+  ASSERT_EQ(storage.ItemTypes.size(), static_cast<size_t>(kTypes));
   // The scanner's scale at 540 x 960, in pixels per scene unit at the focus.
   const engine::Camera* scanner = XRayCamera();
   ASSERT_NE(scanner, nullptr);
@@ -85,6 +87,14 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     }
   }
   backend->SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2) {
+    // The last row's spare tiles are blank rather than the hall behind them.
+    const int used = static_cast<int>(tiles.size());
+    if (used % kColumns != 0) {
+      const float top = static_cast<float>(windowSize.y - kRows * (kTile + kLabel));
+      overlay.AddRect({static_cast<float>((used % kColumns) * kTile), top},
+                      {static_cast<float>(windowSize.x), top + kTile + kLabel},
+                      glm::vec4(0.1f, 0.1f, 0.12f, 1.0f));
+    }
     for (size_t i = 0; i < tiles.size(); ++i) {
       const glm::ivec4& t = tiles[i];
       overlay.AddRect({static_cast<float>(t.x), static_cast<float>(t.y + kTile - 4)},
@@ -103,14 +113,21 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
   std::string error;
   ASSERT_TRUE(gl::WriteScreenshot("items-xray.png", windowSize, error)) << error;
   // Each tile shows its item: blue for permitted, red for outlawed, at least 60 pixels long.
+  std::vector<std::vector<bool>> outlines;  // the permitted look's pixels, one list a type
   for (size_t i = 0; i < tiles.size(); ++i) {
     const glm::ivec4& t = tiles[i];
     int minX = t.z, maxX = -1, minY = t.w, maxY = -1;
+    if ((i % 2) == 0) {
+      outlines.emplace_back();
+    }
     for (int y = 0; y < t.w - 4; y += 1) {
       for (int x = 0; x < t.z - 4; x += 1) {
         const glm::vec4 c = ReadPixel(t.x + x, t.y + y);
         const bool lit =
             (i % 2) == 0 ? c.b > 0.45f && c.b > c.r + 0.2f : c.r > 0.45f && c.r > c.b + 0.15f;
+        if ((i % 2) == 0) {
+          outlines.back().push_back(lit);
+        }
         if (lit) {
           minX = std::min(minX, x);
           maxX = std::max(maxX, x);
@@ -121,6 +138,22 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     }
     const int longest = std::max(maxX - minX, maxY - minY) + 1;
     EXPECT_GE(longest, 60) << storage.ItemTypes[i / 2].Name << " look " << (i % 2);
+  }
+  // No two types show the same outline: laid over each other, centred as the scanner centres
+  // them, they share less than kSameOutline of the pixels either covers.
+  constexpr float kSameOutline = 0.75f;
+  for (size_t a = 0; a < outlines.size(); ++a) {
+    for (size_t b = a + 1; b < outlines.size(); ++b) {
+      int both = 0;
+      int either = 0;
+      for (size_t p = 0; p < outlines[a].size(); ++p) {
+        both += outlines[a][p] && outlines[b][p] ? 1 : 0;
+        either += outlines[a][p] || outlines[b][p] ? 1 : 0;
+      }
+      const float shared = static_cast<float>(both) / static_cast<float>(std::max(either, 1));
+      EXPECT_LT(shared, kSameOutline) << storage.ItemTypes[a].Name << " and "
+                                      << storage.ItemTypes[b].Name << " share " << shared;
+    }
   }
 }
 
