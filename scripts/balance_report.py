@@ -89,6 +89,12 @@ def outlawed_share(runs, level, policy):
     return [int(r["outlawed"]) / int(r["decided"]) if int(r["decided"]) else 0.0 for r in rows]
 
 
+def pooled_accuracy(runs, level, policy):
+    rows = [r for r in runs if int(r["level"]) == level and r["policy"] == policy]
+    decided = sum(int(r["decided"]) for r in rows)
+    return sum(int(r["correct"]) for r in rows) / decided if decided else 0.0
+
+
 def grouped_boxes(ax, series_by_label, levels, ylabel):
     """One box per level and series, the series side by side within a level."""
     labels = list(series_by_label)
@@ -115,9 +121,11 @@ def grouped_boxes(ax, series_by_label, levels, ylabel):
 REPORTS = []  # (name, runs)
 
 
-def series(key_fn, policy_filter=None):
+def series(key_fn, policy_filter=None, column=None):
     out = {}
     for index, (name, runs) in enumerate(REPORTS):
+        if column and runs and column not in runs[0]:
+            continue  # a report from before the column was written
         levels = levels_of(runs)
         for policy in policies_of(runs):
             if policy_filter and policy not in policy_filter:
@@ -181,6 +189,36 @@ def plot_length():
     return svg(fig)
 
 
+def plot_curve():
+    fig, (first, idle, right) = plt.subplots(3, 1, figsize=(9, 8.4), sharex=True)
+    column = "firstCaseTime"
+    grouped_boxes(first, series(lambda runs, lv, p: values(runs, lv, p, column), column=column),
+                  all_levels(), "seconds")
+    first.axhline(2.0, color="#b2182b", linewidth=0.8, linestyle="--")
+    first.set_title("From START to the first case in the scanner (dashed: 2 s)")
+    column = "scannerIdleShare"
+    grouped_boxes(idle, series(lambda runs, lv, p: values(runs, lv, p, column), column=column),
+                  all_levels(), "share of the level")
+    idle.axhline(0.25, color="#b2182b", linewidth=0.8, linestyle="--")
+    idle.set_title("The scanner standing empty (dashed: a quarter)")
+    column = "accuracy"
+    grouped_boxes(right, series(lambda runs, lv, p: values(runs, lv, p, column), column=column),
+                  all_levels(), "right of decided")
+    for name, runs in REPORTS:
+        if not runs or "accuracy" not in runs[0]:
+            continue
+        levels = levels_of(runs)
+        for policy in policies_of(runs):
+            right.plot(levels, [pooled_accuracy(runs, lv, policy) for lv in levels],
+                       color=POLICY_COLOURS.get(policy, "#444444"), linewidth=0.9,
+                       marker=".", markersize=3)
+    right.set_title("Accuracy per policy (lines: all decisions of the level counted once)")
+    for ax in (first, idle):
+        ax.set_xlabel("")
+        ax.set_ylim(bottom=0)
+    return svg(fig)
+
+
 def plot_refusals():
     fig, ax = plt.subplots(figsize=(9, 3.2))
     grouped_boxes(ax, series(lambda runs, lv, p: values(runs, lv, p, "packingRefusals"),
@@ -202,7 +240,9 @@ def table():
     columns = [("levelTime", "length s"), ("placed", "placed"), ("decided", "decided"),
                ("correct", "correct"), ("failed", "failed"), ("outlawed", "outlawed"),
                ("forcedAttempts", "forced attempts"), ("itemsPerCase", "items/case"),
-               ("packingRefusals", "refusals"), ("levelScore", "score $")]
+               ("packingRefusals", "refusals"), ("levelScore", "score $"),
+               ("firstCaseTime", "first case s"), ("scannerIdleShare", "idle share"),
+               ("accuracy", "accuracy"), ("accuracyOverall", "accuracy, all decisions")]
     head = "".join(f"<th>{html.escape(t)}</th>" for _, t in columns)
     rows = []
     for name, runs in REPORTS:
@@ -210,9 +250,19 @@ def table():
             for policy in policies_of(runs):
                 cells = []
                 for key, _ in columns:
+                    if key.removesuffix("Overall") not in runs[0]:
+                        cells.append("<td>–</td>")
+                        continue
+                    if key == "accuracyOverall":
+                        cells.append(f"<td>{pooled_accuracy(runs, lv, policy):.3f}</td>")
+                        continue
                     m = median(values(runs, lv, policy, key))
-                    cells.append(f"<td>{m:.1f}</td>" if key in ("levelTime", "itemsPerCase")
-                                 else f"<td>{m:.0f}</td>")
+                    if key in ("scannerIdleShare", "accuracy"):
+                        cells.append(f"<td>{m:.2f}</td>")
+                    elif key in ("levelTime", "itemsPerCase", "firstCaseTime"):
+                        cells.append(f"<td>{m:.1f}</td>")
+                    else:
+                        cells.append(f"<td>{m:.0f}</td>")
                 first = next(r for r in runs
                              if int(r["level"]) == lv and r["policy"] == policy)
                 report = f"<td>{html.escape(name)}</td>" if len(REPORTS) > 1 else ""
@@ -246,6 +296,7 @@ svg {{ max-width: 100%; height: auto; }}
 <table class=meta>{meta}</table>
 <h2>Score per level</h2>{scores}
 <h2>Cases and outlawed share</h2>{cases}
+<h2>The curve: first case, idle scanner, accuracy</h2>{curve}
 <h2>Level length</h2>{length}
 <h2>Packing refusals</h2>{refusals}
 <h2>Figures</h2>{table}
@@ -284,8 +335,8 @@ def write_whole(path, text):
 
 def write_page(out, title, meta):
     page = PAGE.format(title=html.escape(title), meta=meta_rows(meta), scores=plot_scores(),
-                       cases=plot_cases(), length=plot_length(), refusals=plot_refusals(),
-                       table=table())
+                       cases=plot_cases(), curve=plot_curve(), length=plot_length(),
+                       refusals=plot_refusals(), table=table())
     write_whole(os.path.join(out, "index.html"), page)
 
 

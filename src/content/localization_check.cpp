@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/kept_read.hpp"
 #include "engine/file_text.hpp"
 #include "engine/quoted_text.hpp"
 #include "engine/resources.hpp"
@@ -111,6 +112,27 @@ TablesReport CheckLocalizationTables(const fs::path& resourcesFolder) {
     }
   }
   return report;
+}
+
+TablesReport CheckKeptLocalizationTables(const fs::path& resourcesFolder) {
+  const engine::ResourceStore store(resourcesFolder);
+  const std::optional<fs::path> englishFile =
+      store.FindFile(LocalText::LocalizationPath + LocalText::DefaultLocalizationName);
+  if (!englishFile) {
+    return CheckLocalizationTables(resourcesFolder);
+  }
+  // The tables the check reads: the English one and every other beside it.
+  std::vector<fs::path> files{*englishFile};
+  std::error_code ec;
+  for (fs::directory_iterator it(englishFile->parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().extension() == ".csv" && it->path() != *englishFile) {
+      files.push_back(it->path());
+    }
+  }
+  std::sort(files.begin() + 1, files.end());
+  return *ReadKept<TablesReport>("tables " + resourcesFolder.string(), files,
+                                 [&] { return CheckLocalizationTables(resourcesFolder); });
 }
 
 }  // namespace content

@@ -20,5 +20,7 @@ struct TablesReport {
 };
 
 TablesReport CheckLocalizationTables(const std::filesystem::path& resourcesFolder);
+// The same, checked once a process while no table changes and none comes or goes (ReadKept).
+TablesReport CheckKeptLocalizationTables(const std::filesystem::path& resourcesFolder);
 
 }  // namespace content

@@ -91,6 +91,12 @@ class Engine {
   AudioOutput* GetAudioOutput() const { return _audioOutput; }
   void SetAudioOutput(AudioOutput* output) { _audioOutput = output; }
 
+  // Whether a backend shows the frames (the default). A backend that draws nothing says so, and
+  // the layers above then skip what only the eye would see; no figure of the game may depend on
+  // that work.
+  bool FramesShown() const { return _framesShown; }
+  void SetFramesShown(bool shown) { _framesShown = shown; }
+
   // Scenes.
   using SceneBuilder = std::function<void(Engine&)>;
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -236,6 +242,7 @@ class Engine {
   Scene* _tearingDown = nullptr;
   bool _building = false;
   bool _paused = false;
+  bool _framesShown = true;
   bool _hasUnstarted = false;
   Engine* _previous = nullptr;
 };

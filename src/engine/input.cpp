@@ -45,4 +45,8 @@ ScreenRect Screen::SafeArea() {
   return Input::State().SafeArea();
 }
 
+bool Screen::Shown() {
+  return Engine::Current().FramesShown();
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ class Screen {
   static int32_t Width();
   static int32_t Height();
   static ScreenRect SafeArea();
+  // Whether anything shows the frames; what only the eye would see may be skipped when not.
+  static bool Shown();
 };
 
 }  // namespace engine

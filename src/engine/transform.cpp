@@ -89,7 +89,15 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::Position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+  if (_parent == nullptr) {
+    _stale &= static_cast<uint8_t>(~kPositionStale);
+    return _localPosition;
+  }
+  if ((_stale & kPositionStale) != 0) {
+    _worldPosition = _parent->TransformPoint(_localPosition);
+    _stale &= static_cast<uint8_t>(~kPositionStale);
+  }
+  return _worldPosition;
 }
 
 // A root clears its bits too, though it keeps nothing: marking stops where every bit is set.

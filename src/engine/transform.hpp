@@ -94,7 +94,8 @@ class Transform {
   static constexpr uint8_t kInverseStale = 2;
   static constexpr uint8_t kRotationStale = 4;
   static constexpr uint8_t kScaleStale = 8;
-  static constexpr uint8_t kAllStale = 15;
+  static constexpr uint8_t kPositionStale = 16;
+  static constexpr uint8_t kAllStale = 31;
 
   GameObject& _owner;
   Transform* _parent = nullptr;
@@ -107,6 +108,7 @@ class Transform {
   mutable glm::mat4 _worldInverse{1.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _lossyScale{1.0f};
+  mutable glm::vec3 _worldPosition{0.0f};
 };
 
 // Euler helpers shared by transforms and tweens (degrees, z then x then y).

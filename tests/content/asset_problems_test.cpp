@@ -92,7 +92,7 @@ TEST_F(AssetProblemsTest, EachMutationIsRefusedNamingFilePlaceAndReason) {
             "\"SuccessPoints\": 10,\n  \"SuccessPoints\": 1000,"),
        {"config/levels.json: SuccessPoints: the key \"SuccessPoints\" stands twice in one "
         "object, "
-        "first on line 246 (line 247)"}},
+        "first on line 906 (line 907)"}},
       {"a nested key twice in a model",
        Text("models/boxes/suitcase.json", "\"Parts\": [", "\"Parts\": [], \"Parts\": ["),
        {"models/boxes/suitcase.json: Parts: the key \"Parts\" stands twice"}},
@@ -119,17 +119,17 @@ TEST_F(AssetProblemsTest, EachMutationIsRefusedNamingFilePlaceAndReason) {
         "Speed.Min 0.5, Time.Min is 2 (line"}},
       {"a tiny time",
        Json("config/levels.json", [](json& j) { j["Levels"][0]["Time"]["Min"] = 1e-45; }),
-       {"config/levels.json: Levels[0]: level 1: the first case needs 6 s to reach the "
+       {"config/levels.json: Levels[0]: level 1: the first case needs 1.88 s to reach the "
         "scanner at "
-        "Speed.Min 1, Time.Min is 1.4013e-45"}},
+        "Speed.Min 3.2, Time.Min is 1.4013e-45"}},
       {"a crawling belt",
        Json("config/levels.json", [](json& j) { j["Levels"][7]["Speed"]["Min"] = 1e-6; }),
        {"config/levels.json: Levels[7]: level 8: the first case needs 6e+06 s"}},
       {"a queue point far away",
        Json("scene/game.json",
             [](json& j) { j["lines"]["Queue"]["points"][0]["position"][0] = 1e8; }),
-       {"config/levels.json: Levels[0]: level 1: the first case needs 1e+08 s",
-        "config/levels.json: Levels[7]: level 8: the first case needs 5.88e+07 s"}},
+       {"config/levels.json: Levels[0]: level 1: the first case needs 3.12e+07 s",
+        "config/levels.json: Levels[7]: level 8: the first case needs 2.82e+07 s"}},
       {"a negative wait",
        Json("config/levels.json", [](json& j) { j["SuccessTimeout"] = -0.5; }),
        {"config/levels.json: SuccessTimeout: expected 0 or more: a timer cannot wait a "

@@ -1,82 +1,22 @@
 #include "app/balance/balance_command.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
-#include "app/balance/balance_progress.hpp"
+#include "app/balance/balance_play.hpp"
 #include "app/balance/balance_run.hpp"
 #include "app/balance/balance_tables.hpp"
 #include "app/balance/report_script.hpp"
-#include "app/balance/steady_network_state.hpp"
 #include "app/lib/asset_paths.hpp"
 #include "engine/file_write.hpp"
-#include "plugins/plugin_slot.hpp"
 
 namespace app::balance {
 
 namespace {
-
-std::vector<PlannedRun> Plan(const BalanceOptions& o) {
-  std::vector<PlannedRun> plan;
-  for (int32_t level = o.firstLevel; level <= o.lastLevel; ++level) {
-    for (const Options::Policy policy : o.policies) {
-      for (int32_t run = 0; run < o.runs; ++run) {
-        plan.push_back({level, policy, RunSeed(o.seed, level, policy, run), run});
-      }
-    }
-  }
-  return plan;
-}
-
-// Plays every run on the worker threads; the results keep the plan's order whoever ran them.
-// Returns the first failure in plan order, if any.
-std::exception_ptr PlayAll(const std::vector<PlannedRun>& plan, const RunSettings& settings,
-                           int32_t jobs, std::vector<RunResult>& results) {
-  results.assign(plan.size(), RunResult{});
-  std::vector<std::exception_ptr> failures(plan.size());
-  std::atomic<size_t> next{0};
-  std::atomic<int64_t> done{0};
-  std::atomic<bool> stop{false};
-  const plugins::NetworkReachability network =
-      plugins::INetworkState::MakeFallback()->InternetReachability();
-  auto work = [&] {
-    const plugins::ScopedPlugin<SteadyNetworkState> steadyNetwork(network);
-    for (size_t i = next++; i < plan.size() && !stop; i = next++) {
-      try {
-        results[i] = PlayOneLevel(plan[i], settings);
-      } catch (...) {
-        failures[i] = std::current_exception();
-        stop = true;
-      }
-      ++done;
-    }
-  };
-  BalanceProgress progress(stderr, static_cast<int64_t>(plan.size()));
-  std::vector<std::thread> workers;
-  for (int32_t j = 0; j < jobs; ++j) {
-    workers.emplace_back(work);
-  }
-  while (done < static_cast<int64_t>(plan.size()) && !stop) {
-    progress.Show(done);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  for (std::thread& worker : workers) {
-    worker.join();
-  }
-  progress.Show(done);
-  progress.Finish();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) {
-      return failure;
-    }
-  }
-  return nullptr;
-}
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
   if (const std::string problem = engine::WriteFileWhole(path, text); !problem.empty()) {
@@ -127,13 +67,13 @@ int RunBalance(const BalanceOptions& o, std::ostream& out, std::ostream& err) {
   if (o.compare) {
     return Compare(o, out, err);
   }
-  const std::vector<PlannedRun> plan = Plan(o);
+  const std::vector<PlannedRun> plan = PlanRuns(o);
   RunSettings settings{o.assetsDir, o.reactionMin, o.reactionMax, o.mistakes};
   const int32_t jobs =
       o.jobs > 0 ? o.jobs : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<RunResult> results;
   const auto started = std::chrono::steady_clock::now();
-  if (const std::exception_ptr failure = PlayAll(
+  if (const std::exception_ptr failure = PlayRuns(
           plan, settings, std::min<int32_t>(jobs, static_cast<int32_t>(plan.size())), results)) {
     try {
       std::rethrow_exception(failure);

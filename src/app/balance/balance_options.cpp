@@ -102,7 +102,9 @@ const OptionRow<BalanceOptions> kBalanceOptions[] = {
      "  random   accept or deny by a coin toss\n"
      "  human    a reaction drawn from --reaction for each case, and a\n"
      "           wrong swipe with the chance 1 - (1 - P)^n for a case\n"
-     "           of n items, P given by --mistakes",
+     "           of n items, 1 - (1 - P)^(n k) for one that holds an\n"
+     "           outlawed item while k types are forbidden, P given by\n"
+     "           --mistakes",
      Policies},
     {"--reaction", {}, "MIN-MAX", "seconds from a case's arrival to the swipe (default 0.4-1.2)",
      Reaction},

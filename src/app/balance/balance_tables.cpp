@@ -27,6 +27,14 @@ double OutlawedShare(const AutoplayPlayer::LevelFigures& f) {
   return f.decided > 0 ? static_cast<double>(f.outlawed) / f.decided : 0.0;
 }
 
+double Accuracy(const AutoplayPlayer::LevelFigures& f) {
+  return f.decided > 0 ? static_cast<double>(f.correct) / f.decided : 0.0;
+}
+
+double ScannerIdleShare(const AutoplayPlayer::LevelFigures& f) {
+  return f.simSeconds > 0.0f ? f.scannerIdleSeconds / f.simSeconds : 0.0;
+}
+
 struct Figure {
   const char* name;
   std::function<double(const AutoplayPlayer::LevelFigures&)> value;
@@ -48,6 +56,9 @@ const std::vector<Figure>& Figures() {
       {"packingRefusals", [](const F& f) { return f.refusals; }},
       {"levelScore", [](const F& f) { return f.levelScore; }},
       {"money", [](const F& f) { return f.money; }},
+      {"firstCaseTime", [](const F& f) { return f.firstCaseSeconds; }},
+      {"scannerIdleShare", ScannerIdleShare},
+      {"accuracy", Accuracy},
   };
   return figures;
 }
@@ -68,7 +79,7 @@ std::string RunsCsv(const std::vector<RunResult>& runs) {
   std::string csv =
       "level,seed,policy,run,levelTime,configuredTimeMin,configuredTimeMax,speed,placed,"
       "decided,correct,failed,outlawed,forcedAttempts,itemsPerCase,packingRefusals,levelScore,"
-      "money\n";
+      "money,firstCaseTime,scannerIdleShare,accuracy\n";
   for (const RunResult& run : runs) {
     const auto& f = run.figures;
     csv += std::to_string(run.planned.level) + ',' + std::to_string(run.planned.seed) + ',' +
@@ -78,7 +89,9 @@ std::string RunsCsv(const std::vector<RunResult>& runs) {
            ',' + std::to_string(f.correct) + ',' + std::to_string(f.failed) + ',' +
            std::to_string(f.outlawed) + ',' + std::to_string(f.forcedAttempts) + ',' +
            Number(ItemsPerCase(f)) + ',' + std::to_string(f.refusals) + ',' +
-           std::to_string(f.levelScore) + ',' + std::to_string(f.money) + '\n';
+           std::to_string(f.levelScore) + ',' + std::to_string(f.money) + ',' +
+           Number(f.firstCaseSeconds) + ',' + Number(ScannerIdleShare(f)) + ',' +
+           Number(Accuracy(f)) + '\n';
   }
   return csv;
 }
@@ -90,7 +103,8 @@ std::string LevelsCsv(const std::vector<RunResult>& runs) {
       csv += std::string(",") + figure.name + suffix;
     }
   }
-  csv += '\n';
+  // Every decision of the level and policy counted once: steadier than a run's median.
+  csv += ",accuracyOverall\n";
   // By level, then by policy in a fixed order.
   std::map<std::pair<int32_t, int>, std::vector<const RunResult*>> groups;
   for (const RunResult& run : runs) {
@@ -111,7 +125,13 @@ std::string LevelsCsv(const std::vector<RunResult>& runs) {
         csv += ',' + Number(Percentile(values, q));
       }
     }
-    csv += '\n';
+    int64_t correct = 0;
+    int64_t decided = 0;
+    for (const RunResult* run : group) {
+      correct += run->figures.correct;
+      decided += run->figures.decided;
+    }
+    csv += ',' + Number(decided > 0 ? static_cast<double>(correct) / decided : 0.0) + '\n';
   }
   return csv;
 }

@@ -1,11 +1,14 @@
 #include "app/lib/autoplay_player.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include "app/lib/json_line.hpp"
 #include "app/lib/ui_controls.hpp"
 #include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
+#include "game/conveyor/conveyor_line.hpp"
+#include "game/conveyor/path_settings.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
@@ -13,6 +16,26 @@
 namespace app {
 
 using Game::MatchManager;
+
+namespace {
+
+// A case is inside the scanner from the point where it is X-rayed until it is handed on to an
+// exit line, judged or not.
+bool ScannerHoldsCase() {
+  const Game::PathSettings* path = Game::PathSettings::FindInstance();
+  if (path == nullptr || !path->XRayLine) {
+    return false;
+  }
+  const Game::CaseQueue& queue = path->XRayLine->Queue();
+  for (size_t i = 0; i < queue.Count(); ++i) {
+    if (queue.At(i)->State() != Game::ConveyorObjectState::InQueue) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::GameObject& owner, const Options& options, Tally& tally,
                                std::ostream& out)
@@ -42,18 +65,27 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   };
   if (!_startPressed) {
     if (!engine::Engine::Current().IsSceneLoadPending()) {
-      if (const auto point = StartControl()) {
+      if (_startMenus.empty()) {
+        _startMenus = FindStartMenus();
+      }
+      if (const auto point = StartControl(_startMenus)) {
         _startPressed = true;
         tap(*point);
       }
     }
     return;
   }
+  if (_level && !_finished) {
+    SampleScanner();
+  }
   // Until the results window takes presses, a case that still reaches the scanner is answered;
   // a swipe under way is finished first, so the finger is up when it presses the button.
   const bool fingerUp = _gesture == Gesture::None || _gesture == Gesture::Due;
   if (_finished && !_restartPressed && fingerUp) {
-    if (const auto point = ResultsControl()) {
+    if (_resultsWindows.empty()) {
+      _resultsWindows = FindResultsWindows();
+    }
+    if (const auto point = ResultsControl(_resultsWindows)) {
       _restartPressed = true;
       _gesture = Gesture::None;
       tap(*point);
@@ -90,6 +122,15 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
   }
 }
 
+void AutoplayPlayer::SampleScanner() {
+  const double now = engine::Time::Now();
+  if (!_scannerHeld) {
+    _scannerIdle += now - _scannerSampledAt;
+  }
+  _scannerSampledAt = now;
+  _scannerHeld = ScannerHoldsCase();
+}
+
 void AutoplayPlayer::OnSceneRestarted() {
   ++_tally.levelsPlayed;
   // The summary closes the level's part of the stream, after its SceneRestarted.
@@ -102,9 +143,14 @@ void AutoplayPlayer::OnLevelStarted(const Game::LevelDataPtr& data) {
   _wallStart = std::chrono::steady_clock::now();
   _decided = _correct = _failed = _outlawed = _items = _levelScore = 0;
   _finished = false;
+  _firstCaseTime = -1.0;
+  _scannerHeld = false;
+  _scannerSampledAt = _levelStartTime;
+  _scannerIdle = 0.0;
 }
 
 void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
+  SampleScanner();
   _finished = true;
   _levelEndTime = engine::Time::Now();
   _wallSeconds =
@@ -115,6 +161,9 @@ void AutoplayPlayer::OnLevelFinished(const Game::LevelDataPtr& /*data*/) {
 }
 
 void AutoplayPlayer::OnAwaitPlayerDecision(Game::CaseData& data) {
+  if (_firstCaseTime < 0.0) {
+    _firstCaseTime = engine::Time::Now() - _levelStartTime;
+  }
   _waitingOutlawed = Game::ScoreController::IsContainsOutlaw(data);
   _waitingItems = static_cast<int32_t>(data.Items().size());
   _swipeAccepts = Decide(data);
@@ -141,10 +190,12 @@ bool AutoplayPlayer::Decide(const Game::CaseData& data) {
     case Options::Policy::AcceptAll:
       return true;
     case Options::Policy::Human: {
-      // Every item is one more thing to miss.
-      const double items = static_cast<double>(data.Items().size());
-      const double wrong = 1.0 - std::pow(1.0 - static_cast<double>(_options.mistakes), items);
+      // Every item is one more thing to misread; an outlawed one must also be told from each
+      // forbidden type, so the longer the list, the likelier a miss.
       const bool right = !Game::ScoreController::IsContainsOutlaw(data);
+      const size_t forbidden = _level ? std::max<size_t>(_level->OutlawItems().size(), 1) : 1;
+      const double checks = static_cast<double>(data.Items().size() * (right ? 1 : forbidden));
+      const double wrong = 1.0 - std::pow(1.0 - static_cast<double>(_options.mistakes), checks);
       return static_cast<double>(_choices.Value()) < wrong ? !right : right;
     }
   }
@@ -177,6 +228,9 @@ void AutoplayPlayer::PrintSummary() {
   f.levelScore = _levelScore;
   f.money = Game::SaveManager::GetScore();
   f.simSeconds = static_cast<float>(_levelEndTime - _levelStartTime);
+  // A level whose first case never arrived waited all of it.
+  f.firstCaseSeconds = static_cast<float>(_firstCaseTime < 0.0 ? f.simSeconds : _firstCaseTime);
+  f.scannerIdleSeconds = static_cast<float>(_scannerIdle);
   if (!_out) {
     return;  // nobody reads the line (the balancing runs)
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/lib/options.hpp"
+#include "app/lib/ui_controls.hpp"
 #include "engine/component.hpp"
 #include "engine/input_state.hpp"
 #include "engine/random.hpp"
@@ -36,6 +37,8 @@ class AutoplayPlayer : public engine::Component {
     int32_t levelScore = 0;
     int32_t money = 0;
     float simSeconds = 0.0f;
+    float firstCaseSeconds = 0.0f;    // from START to the first case waiting in the scanner
+    float scannerIdleSeconds = 0.0f;  // of the level, with no case inside the scanner
   };
   struct Tally {
     int32_t levelsPlayed = 0;
@@ -61,6 +64,7 @@ class AutoplayPlayer : public engine::Component {
   void OnPlayerDecision(bool allow);
   void OnPlayerAnswerResult(bool isSuccess, int32_t points);
   void OnSceneRestarted();
+  void SampleScanner();
   bool Decide(const Game::CaseData& data);
   float ReactionTime();
   void PrintSummary();
@@ -72,6 +76,9 @@ class AutoplayPlayer : public engine::Component {
   engine::RandomGenerator _choices;
   bool _startPressed = false;
   bool _restartPressed = false;
+  // Found once, when first wanted: they live as long as this scene, as the player does.
+  StartMenus _startMenus;
+  ResultsWindows _resultsWindows;
   Gesture _gesture = Gesture::None;
   double _swipeAt = 0.0;
   bool _swipeAccepts = true;
@@ -79,6 +86,11 @@ class AutoplayPlayer : public engine::Component {
   Game::LevelDataPtr _level;
   double _levelStartTime = 0.0;
   double _levelEndTime = 0.0;
+  double _firstCaseTime = -1.0;
+  // The scanner is sampled once a frame: whether it held a case at the last sample, and when.
+  bool _scannerHeld = false;
+  double _scannerSampledAt = 0.0;
+  double _scannerIdle = 0.0;
   std::chrono::steady_clock::time_point _wallStart;
   double _wallSeconds = 0.0;
   int32_t _decided = 0;

@@ -1,7 +1,6 @@
 #include "app/lib/ui_controls.hpp"
 
 #include "engine/engine.hpp"
-#include "game/core/extensions.hpp"
 #include "game/ui/ui_level_results.hpp"
 #include "game/ui/ui_start_menu.hpp"
 #include "uikit/button.hpp"
@@ -29,19 +28,47 @@ std::optional<glm::vec2> PressPoint(const uikit::Button* button) {
 }
 
 std::optional<glm::vec2> StartControl() {
-  // Found without creating: a scene still loading has none.
-  for (Game::UIStartMenu* menu : Extensions::FindObjectsOfTypeAll<Game::UIStartMenu>()) {
-    if (auto point = PressPoint(menu->button.Get())) {
-      return point;
+  return StartControl(FindStartMenus());
+}
+
+// Found without creating: a scene still loading has none. The registered one first, which
+// spares a walk over every object.
+StartMenus FindStartMenus() {
+  if (Game::UIStartMenu* menu = Game::UIStartMenu::FindInstance()) {
+    return {menu};
+  }
+  return {};
+}
+
+std::optional<glm::vec2> StartControl(const StartMenus& menus) {
+  for (const engine::Ref<Game::UIStartMenu>& ref : menus) {
+    if (const Game::UIStartMenu* menu = ref.Get()) {
+      if (auto point = PressPoint(menu->button.Get())) {
+        return point;
+      }
     }
   }
   return std::nullopt;
 }
 
 std::optional<glm::vec2> ResultsControl() {
-  for (Game::UILevelResults* results : Extensions::FindObjectsOfTypeAll<Game::UILevelResults>()) {
-    if (auto point = PressPoint(results->nextLevelButton.Get())) {
-      return point;
+  return ResultsControl(FindResultsWindows());
+}
+
+ResultsWindows FindResultsWindows() {
+  // A window the singleton made for want of one is no results window.
+  if (auto* window = dynamic_cast<Game::UILevelResults*>(Game::UILevelResults::FindInstance())) {
+    return {window};
+  }
+  return {};
+}
+
+std::optional<glm::vec2> ResultsControl(const ResultsWindows& windows) {
+  for (const engine::Ref<Game::UILevelResults>& window : windows) {
+    if (const Game::UILevelResults* results = window.Get()) {
+      if (auto point = PressPoint(results->nextLevelButton.Get())) {
+        return point;
+      }
     }
   }
   return std::nullopt;

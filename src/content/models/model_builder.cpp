@@ -5,9 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/kept_primitives.hpp"
 #include "engine/render/mesh_combiner.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitives.hpp"
 #include "engine/transform.hpp"
 
 namespace content {
@@ -16,19 +16,19 @@ namespace {
 std::shared_ptr<engine::Mesh> MakeSolid(const SolidPart& part) {
   switch (part.kind) {
     case SolidKind::Box:
-      return engine::Primitives::Box(part.size);
+      return engine::KeptPrimitives::Box(part.size);
     case SolidKind::Cylinder:
-      return engine::Primitives::Cylinder(part.radius, part.height);
+      return engine::KeptPrimitives::Cylinder(part.radius, part.height);
     case SolidKind::Sphere:
-      return engine::Primitives::Sphere(part.radius);
+      return engine::KeptPrimitives::Sphere(part.radius);
     case SolidKind::Capsule:
-      return engine::Primitives::Capsule(part.radius, part.height);
+      return engine::KeptPrimitives::Capsule(part.radius, part.height);
     case SolidKind::Cone:
-      return engine::Primitives::Cone(part.radius, part.height);
+      return engine::KeptPrimitives::Cone(part.radius, part.height);
     case SolidKind::Torus:
-      return engine::Primitives::Torus(part.radius, part.thickness);
+      return engine::KeptPrimitives::Torus(part.radius, part.thickness);
   }
-  return engine::Primitives::Box(part.size);
+  return engine::KeptPrimitives::Box(part.size);
 }
 
 glm::mat4 Placement(const SolidPart& part) {

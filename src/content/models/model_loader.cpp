@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/content_error.hpp"
+#include "content/kept_read.hpp"
 #include "content/models/model_reader.hpp"
 #include "content/scene/render_layers.hpp"
 #include "engine/game_object.hpp"
@@ -92,23 +93,25 @@ void ModelLoader::SetLayerBelow(engine::Transform& root, int layer) {
 }
 
 Game::BoxView& ModelLoader::LoadBox(const fs::path& file, const std::string& templatePath) {
-  const ModelDescription model = ReadModel(file, ModelKind::Box);
+  const std::shared_ptr<const ModelDescription> model = ReadKept<ModelDescription>(
+      "box " + file.string(), {file}, [&] { return ReadModel(file, ModelKind::Box); });
   if (_store.Find(templatePath) != nullptr) {
     throw ContentError(file.string() + ": a model named " + engine::Quoted(templatePath) +
                        " is loaded already");
   }
-  Game::BoxView& view = _builder.BuildBox(templatePath, model);
+  Game::BoxView& view = _builder.BuildBox(templatePath, *model);
   _boxPaths.push_back(templatePath);
   return view;
 }
 
 Game::BoxItemView& ModelLoader::LoadItem(const fs::path& file, const std::string& templatePath) {
-  const ModelDescription model = ReadModel(file, ModelKind::Item);
+  const std::shared_ptr<const ModelDescription> model = ReadKept<ModelDescription>(
+      "item " + file.string(), {file}, [&] { return ReadModel(file, ModelKind::Item); });
   if (_store.Find(templatePath) != nullptr) {
     throw ContentError(file.string() + ": a model named " + engine::Quoted(templatePath) +
                        " is loaded already");
   }
-  Game::BoxItemView& view = _builder.BuildItem(templatePath, model);
+  Game::BoxItemView& view = _builder.BuildItem(templatePath, *model);
   // Items are seen only through the scanner: the X-ray layer is drawn by the scanner's camera
   // alone, so outside it they stay hidden.
   SetLayerBelow(view.GetGameObject().GetTransform(), kXRayLayer.index);

@@ -4,8 +4,8 @@
 
 #include "engine/game_object.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/kept_primitives.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitives.hpp"
 #include "game/actors/material_property_block.hpp"
 #include "game/actors/rotate_animator.hpp"
 
@@ -14,12 +14,12 @@ namespace {
 
 std::shared_ptr<engine::Mesh> MeshOf(const FigurePart& part) {
   if (part.shape == "cylinder") {
-    return engine::Primitives::Cylinder(part.size.x * 0.5f, part.size.y);
+    return engine::KeptPrimitives::Cylinder(part.size.x * 0.5f, part.size.y);
   }
   if (part.shape == "sphere") {
-    return engine::Primitives::Sphere(part.size.x * 0.5f);
+    return engine::KeptPrimitives::Sphere(part.size.x * 0.5f);
   }
-  return engine::Primitives::Box(part.size);
+  return engine::KeptPrimitives::Box(part.size);
 }
 
 std::shared_ptr<const engine::AnimatorController> MakeController(const FigureDescription& figure) {

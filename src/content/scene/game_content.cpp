@@ -2,6 +2,7 @@
 
 #include "content/audio/interface_sounds.hpp"
 #include "content/content_error.hpp"
+#include "content/kept_read.hpp"
 #include "content/localization_check.hpp"
 #include "content/materials/hint_pictures.hpp"
 #include "content/materials/material_library.hpp"
@@ -25,6 +26,13 @@ SceneFiles ReadSceneFiles(const fs::path& sceneFolder) {
   files.stage = LoadStage(sceneFolder / kStageFile, files.conveyor);
   files.actors = LoadActors(sceneFolder / kActorsFile, files.stage);
   return files;
+}
+
+std::shared_ptr<const SceneFiles> ReadKeptSceneFiles(const fs::path& sceneFolder) {
+  return ReadKept<SceneFiles>(
+      sceneFolder.string(),
+      {sceneFolder / kGameSceneFile, sceneFolder / kStageFile, sceneFolder / kActorsFile},
+      [&] { return ReadSceneFiles(sceneFolder); });
 }
 
 GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder,
@@ -67,22 +75,31 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
 
   const fs::path scene = assetsFolder / "scene";
   content.sceneFolder = scene;
-  const bool conveyor =
-      read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
   const std::string onConveyor = "it is laid out on the conveyor of " +
                                  (scene / kGameSceneFile).string() + ", which has errors";
-  bool stage = false;
-  if (conveyor) {
-    stage = read([&] { content.stage = LoadStage(scene / kStageFile, content.conveyor); });
-  } else {
-    unchecked(scene / kStageFile, onConveyor);
-  }
-  if (stage) {
-    read([&] { content.actors = LoadActors(scene / kActorsFile, content.stage); });
-  } else {
-    unchecked(scene / kActorsFile, "it names what " + (scene / kStageFile).string() +
-                                       " holds, which " +
-                                       (conveyor ? "has errors" : "was not checked"));
+  bool conveyor = false;
+  try {
+    const std::shared_ptr<const SceneFiles> files = ReadKeptSceneFiles(scene);
+    content.conveyor = files->conveyor;
+    content.stage = files->stage;
+    content.actors = files->actors;
+    conveyor = true;
+  } catch (const ContentError&) {
+    // Read again one file at a time, so that each file's problems are reported.
+    conveyor = read([&] { content.conveyor = LoadConveyorLayout(scene / kGameSceneFile); });
+    bool stage = false;
+    if (conveyor) {
+      stage = read([&] { content.stage = LoadStage(scene / kStageFile, content.conveyor); });
+    } else {
+      unchecked(scene / kStageFile, onConveyor);
+    }
+    if (stage) {
+      read([&] { content.actors = LoadActors(scene / kActorsFile, content.stage); });
+    } else {
+      unchecked(scene / kActorsFile, "it names what " + (scene / kStageFile).string() +
+                                         " holds, which " +
+                                         (conveyor ? "has errors" : "was not checked"));
+    }
   }
   if (levels && conveyor) {
     read([&] { CheckLevelsReachScanner(config / kLevelsFile, *c.levels, content.conveyor); });
@@ -92,7 +109,7 @@ GameContent ReadGameContent(engine::Engine& engine, const fs::path& assetsFolder
   }
   read([&] { content.links = LoadAppLinks(config / kAppLinksFile); });
 
-  TablesReport tables = CheckLocalizationTables(assetsFolder / "Resources");
+  TablesReport tables = CheckKeptLocalizationTables(assetsFolder / "Resources");
   report.errors.insert(report.errors.end(), tables.errors.begin(), tables.errors.end());
   report.warnings.insert(report.warnings.end(), tables.warnings.begin(), tables.warnings.end());
   report.repeatedKeys = std::move(tables.repeated);

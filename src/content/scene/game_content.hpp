@@ -68,6 +68,8 @@ struct SceneFiles {
 // Touches no engine, so a worker thread may read them. Throws ContentError naming the file and
 // the place.
 SceneFiles ReadSceneFiles(const std::filesystem::path& sceneFolder);
+// The same, read once a process while none of the three files changes (ReadKept).
+std::shared_ptr<const SceneFiles> ReadKeptSceneFiles(const std::filesystem::path& sceneFolder);
 
 // Files of the scene folder: the game scene's conveyor, the stage around it, the actors.
 inline constexpr const char* kGameSceneFile = "game.json";

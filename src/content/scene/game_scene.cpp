@@ -46,13 +46,13 @@ void BuildAppServices(engine::Engine& e, const GameContent& content,
 
 void RegisterGameScene(engine::Engine& engine, GameContent gameContent,
                        std::function<void(engine::Engine&)> extra) {
-  // Each load reads the scene's files afresh (off the frame in a background load); where they
-  // cannot be read, it logs why and builds from what the last load read.
+  // Each load reads the scene's files again where they changed (off the frame in a background
+  // load); where they cannot be read, it logs why and builds from what the last load read.
   auto last = std::make_shared<GameContent>(std::move(gameContent));
   engine::SceneContentReader reader;
   if (!last->sceneFolder.empty()) {
     reader = [folder = last->sceneFolder] {
-      return engine::SceneContent(std::make_shared<const SceneFiles>(ReadSceneFiles(folder)));
+      return engine::SceneContent(ReadKeptSceneFiles(folder));
     };
   }
   auto build = [last, extra](engine::Engine& e) {

@@ -7,10 +7,10 @@
 #include "content/textures/procedural_textures.hpp"
 #include "engine/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/kept_primitives.hpp"
 #include "engine/render/layers.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitives.hpp"
 #include "game/actors/belt_scroller.hpp"
 #include "game/actors/x_ray_screen.hpp"
 #include "game/ui/style_controller.hpp"
@@ -34,17 +34,17 @@ std::shared_ptr<engine::Material> MakeMaterial(const StageLook& look, const std:
 
 std::shared_ptr<engine::Mesh> MeshOf(const StageSolid& solid) {
   if (solid.shape == "cylinder") {
-    return engine::Primitives::Cylinder(solid.size.x * 0.5f, solid.size.y);
+    return engine::KeptPrimitives::Cylinder(solid.size.x * 0.5f, solid.size.y);
   }
   if (solid.shape == "sphere") {
-    return engine::Primitives::Sphere(solid.size.x * 0.5f);
+    return engine::KeptPrimitives::Sphere(solid.size.x * 0.5f);
   }
-  return engine::Primitives::Box(solid.size);
+  return engine::KeptPrimitives::Box(solid.size);
 }
 
 // A belt piece along its local z; the top face's texture runs one repeat per tile of length.
 std::shared_ptr<engine::Mesh> BeltMesh(float width, float thickness, float length, float tile) {
-  auto box = engine::Primitives::Box({width, thickness, length});
+  auto box = engine::KeptPrimitives::Box({width, thickness, length});
   std::vector<glm::vec2> uvs = box->Uvs();
   const auto& vertices = box->Vertices();
   const auto& normals = box->Normals();

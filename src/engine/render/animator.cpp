@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/structure_version.hpp"
 #include "engine/time.hpp"
@@ -128,16 +129,22 @@ void Animator::Advance(float dt) {
   if (!IsAlive() || _state != playing) {
     return;
   }
+  // The pose is for the eye: where nothing is shown the clock, events and states run alone.
+  const bool shown = Engine::Current().FramesShown();
   if (ended) {
     for (const AnimatorTransition& t : _controller->Transitions()) {
       if (t.onClipEnd && t.from == _state) {
-        Pose();
+        if (shown) {
+          Pose();
+        }
         Enter(t.to);
         break;
       }
     }
   }
-  Pose();
+  if (shown) {
+    Pose();
+  }
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {

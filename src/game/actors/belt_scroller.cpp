@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/levels/level_controller.hpp"
@@ -15,7 +16,8 @@ void BeltScroller::Init(std::shared_ptr<engine::Material> material, float tile) 
 }
 
 void BeltScroller::Update() {
-  if (!_material) {
+  // The belt's texture is only drawn.
+  if (!_material || !engine::Screen::Shown()) {
     return;
   }
   if (!_conveyor) {

@@ -1,5 +1,6 @@
 #include "game/actors/car_controller.hpp"
 
+#include "engine/input.hpp"
 #include "engine/time.hpp"
 #include "game/actors/harbor_moving_sequence.hpp"
 #include "game/actors/truck_moving_sequence.hpp"
@@ -9,6 +10,10 @@ namespace Game {
 
 void CarController::Start() {
   _timer = PrimitiveTimer();
+  // The vehicles drive by for the eye alone: where nothing is shown they stay parked.
+  if (!engine::Screen::Shown()) {
+    return;
+  }
   _truckSequence = CreateMovingSequence();
   if (!_truckSequence) {
     return;

@@ -1,5 +1,6 @@
 #include "game/conveyor/box_shader_updater.hpp"
 
+#include "engine/input.hpp"
 #include "engine/render/material.hpp"
 #include "engine/time.hpp"
 
@@ -12,7 +13,8 @@ float BoxShaderUpdater::Advance(float value, float step) {
 }
 
 void BoxShaderUpdater::Update() {
-  if (!_material) {
+  // The scroll is only drawn.
+  if (!_material || !engine::Screen::Shown()) {
     return;
   }
   const float deltaTime = engine::Time::DeltaTime();

@@ -9,7 +9,9 @@ class HeadlessBackend {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  explicit HeadlessBackend(engine::Engine& engine) : _engine(engine) {}
+  explicit HeadlessBackend(engine::Engine& engine) : _engine(engine) {
+    _engine.SetFramesShown(false);
+  }
 
   // Whoever drives it writes the frame's input into the engine before calling this.
   void RunFrame() { _engine.Step(kFrameTime); }

@@ -122,6 +122,77 @@ TEST_F(BalanceTest, ALevelThatNeverOutlawsShowsNoOutlawedCases) {
   }
 }
 
+// The shipped belt from a start point to the scanner's waiting point is 12 units long and moves
+// twice Speed a second; a slower belt keeps the scanner empty longer.
+TEST_F(BalanceTest, TheFirstCaseAndTheIdleScannerFollowTheBeltsSpeed) {
+  const fs::path assets = CopyAssets();
+  const fs::path file = assets / "config" / "levels.json";
+  const nlohmann::json shipped = nlohmann::json::parse(ReadAll(file));
+  double slowerIdle = 2.0;
+  for (const double speed : {1.0, 2.0, 3.0}) {
+    nlohmann::json levels = shipped;
+    for (auto& level : levels["Levels"]) {
+      level["Speed"] = {{"Min", speed}, {"Max", speed}};
+    }
+    std::ofstream(file) << levels.dump(2);
+    BalanceOptions o = Quick("report", 2);
+    o.assetsDir = assets;
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const std::string runs = ReadAll(o.out / "runs.csv");
+    const auto first = Column(runs, "firstCaseTime");
+    const auto idle = Column(runs, "scannerIdleShare");
+    const auto length = Column(runs, "levelTime");
+    ASSERT_EQ(first.size(), 12u);
+    double idleSum = 0.0;
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_NEAR(std::stod(first[i]), 6.0 / speed, 0.1) << speed;
+      // The wait for the first case is part of the scanner's idle time.
+      EXPECT_GE(std::stod(idle[i]), std::stod(first[i]) / std::stod(length[i]) - 0.01) << speed;
+      EXPECT_LT(std::stod(idle[i]), 1.0) << speed;
+      idleSum += std::stod(idle[i]);
+    }
+    EXPECT_LT(idleSum / 12.0, slowerIdle) << speed;
+    slowerIdle = idleSum / 12.0;
+  }
+}
+
+// Every forbidden type is one more the human policy may fail to recognise in an outlawed case.
+TEST_F(BalanceTest, TheHumanPolicyMissesMoreTheMoreTypesAreForbidden) {
+  const fs::path assets = CopyAssets();
+  const fs::path file = assets / "config" / "levels.json";
+  const nlohmann::json shipped = nlohmann::json::parse(ReadAll(file));
+  std::vector<double> accuracy;
+  for (const int forbidden : {1, 3}) {
+    nlohmann::json levels = shipped;
+    levels["Levels"][0]["OutlawTypesCount"] = {{"Min", forbidden}, {"Max", forbidden}};
+    std::ofstream(file) << levels.dump(2);
+    BalanceOptions o = Quick("report", 2);
+    o.assetsDir = assets;
+    o.lastLevel = 1;
+    o.runs = 8;
+    o.mistakes = 0.05f;
+    o.policies = {app::Options::Policy::Human};
+    ASSERT_EQ(Run(o), 0) << err.str();
+    const std::string runs = ReadAll(o.out / "runs.csv");
+    const auto correct = Column(runs, "correct");
+    const auto decided = Column(runs, "decided");
+    const auto perRun = Column(runs, "accuracy");
+    double right = 0.0;
+    double all = 0.0;
+    for (size_t i = 0; i < correct.size(); ++i) {
+      EXPECT_NEAR(std::stod(perRun[i]), std::stod(correct[i]) / std::stod(decided[i]), 1e-4);
+      right += std::stod(correct[i]);
+      all += std::stod(decided[i]);
+    }
+    accuracy.push_back(right / all);
+    const auto overall = Column(ReadAll(o.out / "levels.csv"), "accuracyOverall");
+    ASSERT_EQ(overall.size(), 1u);
+    EXPECT_NEAR(std::stod(overall[0]), right / all, 1e-4);
+  }
+  // About 0.86 with one type, 0.70 with three, for some three items a case.
+  EXPECT_GT(accuracy[0] - accuracy[1], 0.08) << accuracy[0] << " " << accuracy[1];
+}
+
 TEST_F(BalanceTest, BrokenAssetsStopTheReportNamingTheFileAndWriteNothing) {
   const fs::path assets = CopyAssets();
   std::ofstream(assets / "config" / "levels.json") << "{\n  \"Levels\": [ }\n";
@@ -162,7 +233,7 @@ TEST_F(BalanceTest, ThePageHasEveryPlotAndTheAssetsHashAndComparesTwoReports) {
   for (size_t at = page.find("<svg"); at != std::string::npos; at = page.find("<svg", at + 1)) {
     ++plots;
   }
-  EXPECT_EQ(plots, 4u);
+  EXPECT_EQ(plots, 5u);
   EXPECT_TRUE(std::regex_search(page, std::regex("[0-9a-f]{64}")));
   EXPECT_NE(page.find(fs::canonical(BELTSCAN_ASSETS).string()), std::string::npos);
 

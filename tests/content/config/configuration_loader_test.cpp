@@ -42,13 +42,21 @@ class ConfigurationLoaderTest : public ::testing::Test {
 TEST_F(ConfigurationLoaderTest, ShippedConfigurationRampsUp) {
   const content::Configuration c = content::LoadConfiguration(dir);
   const auto& levels = c.levels->Levels;
-  ASSERT_GE(levels.size(), 8u);
+  ASSERT_GE(levels.size(), 30u);
   EXPECT_LE(levels.front().Time.Max, 60.0f);
   for (size_t i = 1; i < levels.size(); ++i) {
-    EXPECT_GE(levels[i].Time.Min, levels[i - 1].Time.Min);
-    EXPECT_GE(levels[i].Speed.Min, levels[i - 1].Speed.Min);
-    EXPECT_GE(levels[i].OutlawChance.Min, levels[i - 1].OutlawChance.Min);
-    EXPECT_GE(levels[i].OutlawTypesCount.Max, levels[i - 1].OutlawTypesCount.Max);
+    EXPECT_GT(levels[i].Time.Min, levels[i - 1].Time.Min) << i;
+    EXPECT_GT(levels[i].Speed.Min, levels[i - 1].Speed.Min) << i;
+    EXPECT_LT(levels[i].BoxDistance.Min, levels[i - 1].BoxDistance.Min) << i;
+    EXPECT_GE(levels[i].OutlawTypesCount.Max, levels[i - 1].OutlawTypesCount.Max) << i;
+    EXPECT_LE(levels[i].OutlawTypesCount.Max, 5) << "the hint panel shows five pictures";
+    // A level that forbids more types may hold fewer outlawed cases; any other never does.
+    const auto types = [](const Game::LevelSettings& l) {
+      return l.OutlawTypesCount.Min + l.OutlawTypesCount.Max;
+    };
+    if (types(levels[i]) == types(levels[i - 1])) {
+      EXPECT_GE(levels[i].OutlawChance.Min, levels[i - 1].OutlawChance.Min) << i;
+    }
   }
   const auto& types = c.itemTypes->ItemTypes;
   ASSERT_GE(types.size(), 12u);
