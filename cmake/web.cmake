@@ -19,9 +19,11 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_web_
 add_library(beltscan_stb INTERFACE)
 target_include_directories(beltscan_stb SYSTEM INTERFACE ${_web_include})
 
-# The game reports bad files by exceptions; emscripten's prebuilt libraries catch them in JS.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game reports bad files by exceptions: the browser's own (WebAssembly exception handling),
+# smaller and faster than catching them in JS, which costs a call into JS at every call that may
+# throw.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 warns about.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")

@@ -10,6 +10,7 @@
 
 #include "app/lib/ad_video_overlay.hpp"
 #include "app/lib/save_problem_notice.hpp"
+#include "app/lib/update_notice.hpp"
 #include "content/scene/game_content.hpp"
 #include "content/scene/game_scene.hpp"
 #include "engine/engine.hpp"
@@ -317,6 +318,9 @@ TEST_P(ScreensLayoutTest, EveryTextFitsItsBoxAndEveryBoardPictureReads) {
     uikit::ParseRichText(text, false, runs);
     ExpectFits("save notice", text, runs, box);
   }
+  const std::string update = app::UpdateNotice::Text();
+  uikit::ParseRichText(update, false, runs);
+  ExpectFits("update notice", update, runs, app::UpdateNotice::LayoutFor(Size(), 0.0f).text);
   EXPECT_GT(checked, 20);
   RecordProperty("smallest_board_picture_px", std::to_string(smallestPicture));
 }

@@ -64,7 +64,7 @@ class SoundAndLanguageCliTest : public ::testing::Test {
                                              "dither = false\n[wave]\nfile = "
                                           << (folder / "out.wav").string() << "\n";
     // The settings button of the start menu, on the default 1080 x 1920 headless screen.
-    std::ofstream(folder / "press.txt") << "5 press 540 160\n6 release 540 160\n";
+    std::ofstream(folder / "press.txt") << "5 press 540 800\n6 release 540 800\n";
   }
   GameRun RunWithSound() {
     return RunGame("ALSOFT_CONF=" + (folder / "alsoft.conf").string(),

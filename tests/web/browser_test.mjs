@@ -291,9 +291,11 @@ function canvasPoint(x, yFromBottom) {
   const scale = Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
   return { x: VIEWPORT.width / 2 + x * scale, y: VIEWPORT.height - yFromBottom * scale };
 }
-// The start menu's START: 190 high, 260 above the bottom.
+// The start menu's lowest piece (SETTINGS, 120 high) lies 740 above the bottom; START, 190
+// high, 900 above it.
+const MENU_BOTTOM = 740;
 async function pressStart(cdp) {
-  const p = canvasPoint(0, 260 + 95);
+  const p = canvasPoint(0, MENU_BOTTOM + 160 + 95);
   await tap(cdp, p.x, p.y);
 }
 // The results window's NEXT LEVEL: 160 high, 190 above the bottom of its 860-high box in the
@@ -461,9 +463,9 @@ async function plugins(browser, base) {
   await page.goto(`${base}/?seed=${SEED}`);
   await game.wait((e) => e.event === "LevelCreated", "LevelCreated", 30000);
   await page.waitForTimeout(500);
-  // SETTINGS: 120 high, 100 above the bottom; the privacy link 230 above the bottom of the
+  // SETTINGS: 120 high, at the menu's bottom; the privacy link 230 above the bottom of the
   // panel, 1120 high in the middle.
-  const settings = canvasPoint(0, 160);
+  const settings = canvasPoint(0, MENU_BOTTOM + 60);
   await tap(cdp, settings.x, settings.y);
   await page.waitForTimeout(700);
   const privacy = fromMiddle(0, -560 + 230 + 55);

@@ -35,6 +35,10 @@ WebRun::WebRun(const Options& options, engine::TextStorage& storage, std::ostrea
     _saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
     WriteUpdateNotice(overlay, size);
   });
+}
+
+void WebRun::OpenSound() {
+  std::string error;
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
     _session->GetEngine().SetAudioOutput(_sound.get());
@@ -89,6 +93,9 @@ bool WebRun::AnimationFrame(double nowMs) {
   if (!_drawn) {
     _drawn = true;
     web_page::FirstFrameDrawn();
+    // Nothing sounds before the player first touches the page: the first frame need not wait
+    // for the browser's audio.
+    OpenSound();
   }
   TakeUpdateBetweenLevels();
   return !_finished;
@@ -122,15 +129,7 @@ void WebRun::WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size) {
   if (!startMenuShown) {
     return;
   }
-  const glm::vec2 screen(size);
-  const float unit = std::min(screen.y / 960.0f, screen.x / 540.0f);
-  const float height = std::max(16.0f, 18.0f * unit);
-  const float width = screen.x - 24.0f * unit;
-  const float text =
-      height * std::min(1.0f, width / std::max(1.0f, overlay.Measure(kUpdateNotice, height)));
-  overlay.AddRect({0.0f, 0.0f}, {screen.x, text * 2.2f}, glm::vec4(0.07f, 0.09f, 0.11f, 0.85f));
-  overlay.AddText(kUpdateNotice, {screen.x * 0.5f, text * 0.75f}, text,
-                  glm::vec4(1.0f, 0.84f, 0.30f, 1.0f), gl::TextAlign::Center);
+  _updateNotice.Write(overlay, size, _session->GetEngine().GetInput().SafeArea().y);
 }
 
 void WebRun::Finish() {

@@ -6,6 +6,7 @@
 #include "app/lib/game_session.hpp"
 #include "app/lib/options.hpp"
 #include "app/lib/save_problem_notice.hpp"
+#include "app/lib/update_notice.hpp"
 #include "engine/keyed_settings_store.hpp"
 #include "platform/openal/openal_output.hpp"
 #include "platform/web/web_backend.hpp"
@@ -30,7 +31,6 @@ class WebRun {
   static constexpr float kFixedStep = 1.0f / 60.0f;
   // Time an autoplay animation frame may spend on steps.
   static constexpr double kFastForwardBudgetMs = 12.0;
-  static constexpr const char* kUpdateNotice = "A new version is ready: it starts after this level";
 
   // Throws what GameSession throws, and std::runtime_error without WebGL 2.
   WebRun(const Options& options, engine::TextStorage& storage, std::ostream& out);
@@ -43,6 +43,7 @@ class WebRun {
 
  private:
   void Finish();
+  void OpenSound();
   // The start menu's line about a waiting build, and the build taken when a scene is to load.
   void WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size);
   void TakeUpdateBetweenLevels();
@@ -51,9 +52,10 @@ class WebRun {
   std::unique_ptr<GameSession> _session;
   std::unique_ptr<web::WebCanvas> _canvas;
   std::unique_ptr<web::WebBackend> _backend;
-  // The browser starts the sound once the player first touches the page.
+  // Opened after the first frame; the browser starts it once the player first touches the page.
   std::unique_ptr<openal::OpenAlOutput> _sound;
   SaveProblemNotice _saveProblem;
+  UpdateNotice _updateNotice;
   double _lastMs = -1.0;
   double _credit = 0.0;
   bool _drawn = false;

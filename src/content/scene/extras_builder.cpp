@@ -69,10 +69,13 @@ void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameOb
 }
 
 void BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
-  auto& records =
-      Element(e, "Records", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 80.0f}, {0.0f, 625.0f});
+  auto& records = Element(e, "Records", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 80.0f},
+                          {0.0f, kStartMenuBottom + 525.0f});
+  uikit::Picture& band = Fill(records, kPanel);
   uikit::Label& label = Text(e, records, 40.0f, kSoft);
-  records.AddComponent<Game::StartRecordsView>()->recordsText = &label;
+  auto* view = records.AddComponent<Game::StartRecordsView>();
+  view->recordsText = &label;
+  view->band = &band;
 }
 
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box) {

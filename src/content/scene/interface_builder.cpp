@@ -132,8 +132,8 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   auto* insideGroup = inside.AddComponent<uikit::CanvasGroup>();
   inside.AddComponent<Game::StartTextInside>()->CanvasGroupInside = insideGroup;
   if (Game::SaveManager::GetCurrentLevel() == 0) {
-    auto& help =
-        Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 640.0f});
+    auto& help = Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f},
+                         {0.0f, kStartMenuBottom + 540.0f});
     Fill(help, kPanel);
     help.AddComponent<Game::StartGame>();
     KeyedText(e, help, "start_help", 46.0f, kText);
@@ -141,12 +141,13 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
 
   auto& menu = Stretched(e, "StartMenu", canvas);
   auto* menuGroup = menu.AddComponent<uikit::CanvasGroup>();
-  auto& money =
-      Element(e, "Money", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 130.0f}, {0.0f, 480.0f});
+  auto& money = Element(e, "Money", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 130.0f},
+                        {0.0f, kStartMenuBottom + 380.0f});
   Fill(money, kPanel);
   uikit::Label& moneyText = Text(e, money, "", 72.0f, kGold);
-  uikit::Button& start = MakeButton(e, "StartButton", menu, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                    {620.0f, 190.0f}, {0.0f, 260.0f}, kGo, "start_button", 90.0f);
+  uikit::Button& start =
+      MakeButton(e, "StartButton", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {620.0f, 190.0f},
+                 {0.0f, kStartMenuBottom + 160.0f}, kGo, "start_button", 90.0f);
   auto* startMenu = menu.AddComponent<Game::UIStartMenu>();
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;

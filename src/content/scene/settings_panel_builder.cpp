@@ -107,7 +107,7 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   // Made first, so that the open panel's shade covers it when it sits on this canvas.
   uikit::Button& open =
       MakeButton(e, "SettingsButton", startMenu != nullptr ? *startMenu : canvasObject,
-                 {0.5f, 0.0f}, {0.5f, 0.0f}, {460.0f, 120.0f}, {0.0f, 100.0f}, kQuiet);
+                 {0.5f, 0.0f}, {0.5f, 0.0f}, {460.0f, 120.0f}, {0.0f, kStartMenuBottom}, kQuiet);
   Text(e, open.GetGameObject(), "settings_button", 54.0f, kText);
   AddButtonFeedback(open.GetGameObject());
   open.GetGameObject().AddComponent<UISettingsOpener>();

@@ -15,6 +15,10 @@ namespace content {
 
 // The pieces the screens are put together from, in the canvas's 1080 x 1920 units.
 
+// Where the start menu's lowest piece (SETTINGS) starts, above the screen's bottom: the worker
+// stands below the menu, in full view, on every shape from a tall phone to a landscape window.
+inline constexpr float kStartMenuBottom = 740.0f;
+
 // A child of parent with a rectangle of the given size, anchored and pivoted, at position.
 engine::GameObject& Element(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                             glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,

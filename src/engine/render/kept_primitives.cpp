@@ -1,8 +1,8 @@
 #include "engine/render/kept_primitives.hpp"
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -17,12 +17,18 @@ enum class Shape : uint32_t { Box, Cylinder, Sphere, Capsule, Cone, Torus };
 // The shape and its sizes bit for bit: sizes that differ in any bit make different meshes.
 using Key = std::array<uint32_t, 4>;
 
+// std::bit_cast, which the browser build's standard library lacks.
+uint32_t Bits(float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 template <class Make>
 std::shared_ptr<Mesh> Kept(Shape shape, glm::vec3 sizes, Make&& make) {
   static std::mutex mutex;
   static std::map<Key, std::shared_ptr<Mesh>> kept;
-  const Key key{static_cast<uint32_t>(shape), std::bit_cast<uint32_t>(sizes.x),
-                std::bit_cast<uint32_t>(sizes.y), std::bit_cast<uint32_t>(sizes.z)};
+  const Key key{static_cast<uint32_t>(shape), Bits(sizes.x), Bits(sizes.y), Bits(sizes.z)};
   const std::lock_guard<std::mutex> lock(mutex);
   std::shared_ptr<Mesh>& mesh = kept[key];
   if (!mesh) {

@@ -17,7 +17,11 @@ void StartRecordsView::Refresh() {
   }
   const bool expert = ExpertMode::IsOn();
   const StoredRecords records = LevelRecords::Stored(expert);
-  if (!records.any && !expert) {
+  const bool shown = records.any || expert;
+  if (uikit::Picture* behind = band.Get()) {
+    behind->SetEnabled(shown);
+  }
+  if (!shown) {
     label->SetText("");
     return;
   }

@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTexts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kTexts = {{
     {"start_help", "Swipe left to accept, right to deny"},
     {"start_button", "START"},
     {"results_title", "LEVEL COMPLETE"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTexts =
     {"save_problem_title", "Progress cannot be saved this run"},
     {"progress_moved_title", "Stored progress could not be read"},
     {"progress_moved_reason", "Kept as {0}; this run starts anew"},
+    {"update_ready", "A new version is ready: it starts after this level"},
 }};
 
 }  // namespace

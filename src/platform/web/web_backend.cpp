@@ -14,6 +14,9 @@ EM_JS(int, beltscan_turn_shown, (), {
   return turn && getComputedStyle(turn).display != "none" ? 1 : 0;
 });
 
+// The share of the pixel ratio the scene is drawn at, for the page (and its measurements).
+EM_JS(void, beltscan_scene_scale, (float scale), { Module.sceneScale = scale; });
+
 namespace web {
 
 WebBackend::WebBackend(engine::Engine& engine, WebCanvas& canvas,
@@ -99,6 +102,10 @@ void WebBackend::Draw() {
     const int rate = _engine.GetTime().targetFrameRate;
     _drawer.Scale().SetFloor(std::min(0.5f, 1.0f / std::max(_canvas.PixelRatio(), 1.0f)));
     _drawer.Scale().Update((now - _lastDrawnMs) / 1000.0, 1.0 / (rate > 0 ? rate : 60));
+  }
+  if (_drawer.Scale().Scale() != _shownScale) {
+    _shownScale = _drawer.Scale().Scale();
+    beltscan_scene_scale(_shownScale);
   }
   _lastDrawnMs = now;
   // As on the desktop: the scene, the interface over it, the overlay over both.

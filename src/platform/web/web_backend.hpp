@@ -61,6 +61,7 @@ class WebBackend {
   WebInput _input;
   gl::FrameDrawer _drawer;
   double _lastDrawnMs = -1.0;
+  float _shownScale = -1.0f;
   bool _draw = true;
   bool _hidden = false;
 };

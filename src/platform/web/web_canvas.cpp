@@ -34,13 +34,16 @@ std::unique_ptr<WebCanvas> WebCanvas::Create(const std::string& selector, std::s
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.depth = EM_TRUE;
+  // The scene draws into a picture of its own, with its depth; the canvas needs none.
+  attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
   // The renderer draws into a picture of its own and copies it to the canvas.
   attributes.antialias = EM_FALSE;
   attributes.premultipliedAlpha = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  // The renderer needs WebGL 2 alone; asking for every extension costs the first frame time.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(selector.c_str(), &attributes);
   if (context <= 0) {

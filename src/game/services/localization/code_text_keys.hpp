@@ -5,7 +5,7 @@
 
 // The table keys that code looks up itself (texts that change while shown), beside those the
 // labels of the scene carry in their UILocalization. Every table has each of them.
-inline constexpr std::array<std::string_view, 18> kCodeTextKeys = {"settings_on",
+inline constexpr std::array<std::string_view, 19> kCodeTextKeys = {"settings_on",
                                                                    "settings_off",
                                                                    "pause_title",
                                                                    "pause_hint",
@@ -22,4 +22,5 @@ inline constexpr std::array<std::string_view, 18> kCodeTextKeys = {"settings_on"
                                                                    "start_records_expert",
                                                                    "hand_accept",
                                                                    "hand_deny",
-                                                                   "pause_hint_touch"};
+                                                                   "pause_hint_touch",
+                                                                   "update_ready"};

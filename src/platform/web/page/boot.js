@@ -95,26 +95,41 @@
 
   // ---- the build's files ----------------------------------------------------------------------
 
+  // The canvas's WebGL context, made while the files are on their way (it takes a while in some
+  // browsers); the game's own request for it, with the same attributes, gets this one.
+  function prepareCanvas() {
+    try {
+      Module.canvas.getContext("webgl2", {
+        alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false,
+        preserveDrawingBuffer: false, powerPreference: "default",
+      });
+    } catch {
+      // The game says so itself when it finds no WebGL 2.
+    }
+  }
+
   async function load() {
     const [code, wasm, data] = FILES.map(fetchCounted);
-    // Compiled while it arrives; the code and the data are read whole.
+    // Compiled while it arrives; the program runs as soon as it and the data are here, and waits
+    // only for the compiled code to start the game.
     const compiled = wasm.then((response) => WebAssembly.compileStreaming(response));
-    const [text, bytes] = await Promise.all([
-      code.then((response) => response.text()),
-      data.then((response) => response.arrayBuffer()),
-      compiled,
-    ]);
-    status.textContent = "Starting…";
-    Module.getPreloadedPackage = () => bytes;
+    compiled.then(() => { status.textContent = "Starting…"; }, () => {});
     Module.instantiateWasm = (imports, receive) => {
       compiled.then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => receive(instance))
         .catch((error) => showError("The game could not be started: " + error));
       return {};
     };
+    setTimeout(prepareCanvas, 0);
+    const [text, bytes] = await Promise.all([
+      code.then((response) => response.text()),
+      data.then((response) => response.arrayBuffer()),
+    ]);
+    Module.getPreloadedPackage = () => bytes;
     const script = document.createElement("script");
     script.textContent = text;
     document.body.appendChild(script);
+    await compiled;
   }
 
   // ---- offline play and updates ---------------------------------------------------------------
