@@ -104,4 +104,40 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The yardstick beside it: the bare program's first frame in the same kind of window, timed the
+// same way. Argument 0: the window cleared; 1: one full-screen textured quad drawn, which on a
+// software rasteriser is where the first shader is compiled into machine code.
+void BM_BareFirstFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const bool quad = state.range(0) != 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    sdl::WindowOptions windowOptions;
+    windowOptions.visible = false;
+    std::string error;
+    auto window = sdl::SdlWindow::Create(windowOptions, error);
+    if (!window) {
+      state.SkipWithError("no OpenGL window");
+      return;
+    }
+    const glm::ivec2 size = window->DrawableSize();
+    if (quad) {
+      BareQuad picture;
+      picture.Draw(size.x, size.y, true);
+      glFinish();
+    } else {
+      BareQuad::Clear(size.x, size.y);
+      glFinish();
+    }
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_BareFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -69,10 +69,14 @@ BareQuad::~BareQuad() {
   glDeleteProgram(_program);
 }
 
-void BareQuad::Draw(int width, int height, bool quad) {
+void BareQuad::Clear(int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(0.1f, 0.1f, 0.15f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void BareQuad::Draw(int width, int height, bool quad) {
+  Clear(width, height);
   if (!quad) {
     return;
   }

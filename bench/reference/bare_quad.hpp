@@ -12,6 +12,8 @@ class BareQuad {
   BareQuad(const BareQuad&) = delete;
   BareQuad& operator=(const BareQuad&) = delete;
 
+  // Only the clear: what the bare window draws without --quad, no program built.
+  static void Clear(int width, int height);
   void Draw(int width, int height, bool quad);
 
  private:

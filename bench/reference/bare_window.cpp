@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "bare_quad.hpp"
 
@@ -56,13 +57,21 @@ int main(int argc, char** argv) {
   SDL_GL_SetSwapInterval(0);
   int code = 0;
   {
-    BareQuad picture;
+    // Without --quad nothing but the clear is made: no program is compiled for it.
+    std::optional<BareQuad> picture;
+    if (quad) {
+      picture.emplace();
+    }
     const auto start = std::chrono::steady_clock::now();
     for (long frame = 0; frame < frames; ++frame) {
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) {
       }
-      picture.Draw(width, height, quad);
+      if (picture) {
+        picture->Draw(width, height, true);
+      } else {
+        BareQuad::Clear(width, height);
+      }
       SDL_GL_SwapWindow(window);
     }
     glFinish();

@@ -32,6 +32,14 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
   return a.order < b.order;
 }
 
+// Opaque geometry is ordered by its farthest corner: a floor or a wall whose centre lies near the
+// eye still lies behind what stands on it, and drawn after it its covered pixels fail the depth
+// test before they are shaded.
+float FarthestCorner(const glm::vec3& eye, const engine::Bounds& bounds) {
+  const glm::vec3 reach = glm::max(glm::abs(eye - bounds.Min()), glm::abs(eye - bounds.Max()));
+  return glm::length2(reach);
+}
+
 }  // namespace
 
 void DrawList::Build(const engine::Camera& camera,
@@ -44,15 +52,18 @@ void DrawList::Build(const engine::Camera& camera,
     if (meshRenderer == nullptr || !meshRenderer->GetMesh() || !renderer->IsVisibleTo(camera)) {
       continue;
     }
-    const float distance = glm::distance2(eye, renderer->WorldBounds().Center());
+    const engine::Bounds bounds = renderer->WorldBounds();
+    const float centre = glm::distance2(eye, bounds.Center());
+    const float farthest = FarthestCorner(eye, bounds);
     const int slots = std::min(meshRenderer->GetMesh()->SubMeshCount(), renderer->MaterialCount());
     for (int slot = 0; slot < slots; ++slot) {
       const engine::Material* material = renderer->SharedMaterial(slot).get();
       if (material == nullptr) {
         continue;
       }
-      _items.push_back(
-          DrawItem{meshRenderer, material, slot, material->RenderQueue(), distance, order++});
+      const int queue = material->RenderQueue();
+      _items.push_back(DrawItem{meshRenderer, material, slot, queue,
+                                IsOpaqueQueue(queue) ? farthest : centre, order++});
     }
   }
   std::sort(_items.begin(), _items.end(), DrawsBefore);

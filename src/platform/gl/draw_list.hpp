@@ -15,12 +15,14 @@ struct DrawItem {
   const engine::Material* material = nullptr;
   int slot = 0;
   int queue = 0;
-  // Squared distance from the camera to the centre of the renderer's world bounds.
+  // Squared distance from the camera to the renderer's world bounds: to their farthest corner
+  // for opaque queues, to their centre for the others.
   float distance = 0.0f;
   uint32_t order = 0;
 };
 
-// What one camera draws, in drawing order: opaque queues (up to 2500) front to back, then the
+// What one camera draws, in drawing order: opaque queues (up to 2500) front to back by their
+// farthest corner, then the
 // transparent queues back to front, then queue 3002 and above (drawn over ordinary transparent
 // geometry), also back to front. Lower queues go first within each group.
 class DrawList {
