@@ -162,8 +162,10 @@ std::string Name(const ::testing::TestParamInfo<std::tuple<glm::ivec2, int>>& in
 INSTANTIATE_TEST_SUITE_P(
     Shapes, StartMenuLayoutTest,
     ::testing::Combine(::testing::Values(glm::ivec2(390, 844), glm::ivec2(360, 640),
-                                         glm::ivec2(430, 932), glm::ivec2(768, 1024),
-                                         glm::ivec2(1024, 768), glm::ivec2(960, 540)),
+                                         glm::ivec2(540, 960), glm::ivec2(300, 500),
+                                         glm::ivec2(1170, 2532), glm::ivec2(430, 932),
+                                         glm::ivec2(768, 1024), glm::ivec2(1024, 768),
+                                         glm::ivec2(960, 540)),
                        ::testing::Values(0, 4)),
     Name);
 

@@ -68,7 +68,7 @@ void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameOb
   view->number = &label;
 }
 
-void BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
+engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
   auto& records = Element(e, "Records", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 80.0f},
                           {0.0f, kStartMenuBottom + 525.0f});
   uikit::Picture& band = Fill(records, kPanel);
@@ -76,6 +76,7 @@ void BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
   auto* view = records.AddComponent<Game::StartRecordsView>();
   view->recordsText = &label;
   view->band = &band;
+  return records;
 }
 
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box) {

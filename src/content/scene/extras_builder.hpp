@@ -21,7 +21,7 @@ void BuildFeedback(engine::Engine& e);
 void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameObject& track,
                       uikit::Picture& fill);
 // The records line of the start menu.
-void BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
+engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
 // Accuracy, longest run, the records and the new-record line of the results window; the panel
 // (box) grows to hold them.
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box);

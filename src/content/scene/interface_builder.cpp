@@ -21,6 +21,7 @@
 #include "game/ui/mobile_safe_area.hpp"
 #include "game/ui/pause_screen.hpp"
 #include "game/ui/start_game.hpp"
+#include "game/ui/start_menu_layout.hpp"
 #include "game/ui/start_text_inside.hpp"
 #include "game/ui/ui_level_bar.hpp"
 #include "game/ui/ui_level_results.hpp"
@@ -131,12 +132,13 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   auto& inside = Stretched(e, "StartTextInside", canvas);
   auto* insideGroup = inside.AddComponent<uikit::CanvasGroup>();
   inside.AddComponent<Game::StartTextInside>()->CanvasGroupInside = insideGroup;
+  engine::GameObject* help = nullptr;
   if (Game::SaveManager::GetCurrentLevel() == 0) {
-    auto& help = Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f},
-                         {0.0f, kStartMenuBottom + 540.0f});
-    Fill(help, kPanel);
-    help.AddComponent<Game::StartGame>();
-    KeyedText(e, help, "start_help", 46.0f, kText);
+    help = &Element(e, "Help", inside, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 130.0f},
+                    {0.0f, kStartMenuBottom + 540.0f});
+    Fill(*help, kPanel);
+    help->AddComponent<Game::StartGame>();
+    KeyedText(e, *help, "start_help", 46.0f, kText);
   }
 
   auto& menu = Stretched(e, "StartMenu", canvas);
@@ -152,7 +154,16 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
   startMenu->button = &start;
-  BuildStartRecords(e, menu);
+  engine::GameObject& records = BuildStartRecords(e, menu);
+  auto* layout = menu.AddComponent<Game::StartMenuLayout>();
+  layout->menu = menu.GetComponent<uikit::RectTransform>();
+  layout->canvas = canvas.GetComponent<uikit::Canvas>();
+  layout->pieces[1] = start.GetGameObject().GetComponent<uikit::RectTransform>();
+  layout->pieces[2] = money.GetComponent<uikit::RectTransform>();
+  layout->pieces[3] = records.GetComponent<uikit::RectTransform>();
+  if (help != nullptr) {
+    layout->pieces[4] = help->GetComponent<uikit::RectTransform>();
+  }
   start.AddBinding([ref = engine::Ref<Game::UIStartMenu>(startMenu)] {
     if (Game::UIStartMenu* live = ref.Get()) {
       live->StartMatch();

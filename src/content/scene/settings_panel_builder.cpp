@@ -12,6 +12,7 @@
 #include "game/services/settings/sound_on_button.hpp"
 #include "game/services/settings/ui_settings_opener.hpp"
 #include "game/services/settings/ui_settings_panel.hpp"
+#include "game/ui/start_menu_layout.hpp"
 #include "uikit/button.hpp"
 #include "uikit/canvas.hpp"
 #include "uikit/label.hpp"
@@ -111,6 +112,10 @@ void BuildSettingsPanel(engine::Engine& e, engine::GameObject* startMenu) {
   Text(e, open.GetGameObject(), "settings_button", 54.0f, kText);
   AddButtonFeedback(open.GetGameObject());
   open.GetGameObject().AddComponent<UISettingsOpener>();
+  if (auto* layout =
+          startMenu != nullptr ? startMenu->GetComponent<Game::StartMenuLayout>() : nullptr) {
+    layout->pieces[0] = open.GetGameObject().GetComponent<uikit::RectTransform>();
+  }
 
   // The shade over everything catches the presses meant for what lies below.
   auto& window = e.CreateGameObject("UISettingsPanel", &canvasObject.GetTransform());

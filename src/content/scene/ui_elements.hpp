@@ -15,8 +15,9 @@ namespace content {
 
 // The pieces the screens are put together from, in the canvas's 1080 x 1920 units.
 
-// Where the start menu's lowest piece (SETTINGS) starts, above the screen's bottom: the worker
-// stands below the menu, in full view, on every shape from a tall phone to a landscape window.
+// Where the start menu's lowest piece (SETTINGS) is built, above the screen's bottom: the worker
+// stands below the menu, in full view. Where the board of forbidden items comes lower, the menu
+// slides down towards the worker and closes up (Game::StartMenuLayout).
 inline constexpr float kStartMenuBottom = 740.0f;
 
 // A child of parent with a rectangle of the given size, anchored and pivoted, at position.

@@ -172,6 +172,7 @@ void HintBoardLayout::Fit(glm::ivec2 screen) {
   t.SetLocalPosition(world - lowered);
   t.SetRotation(camera->GetTransform().Rotation());
   t.SetLocalScale(glm::vec3(bestScale / pixelsPerUnit));
+  ++_fits;
 }
 
 }  // namespace Game

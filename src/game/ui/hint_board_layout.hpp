@@ -44,6 +44,9 @@ class HintBoardLayout : public engine::Component {
   engine::Ref<uikit::Canvas> levelBarCanvas;
   engine::Ref<XRayScreen> xRayScreen;  // found in the scene when not set
 
+  // How many times the board has been fitted: what lies around it follows when this changes.
+  int FitCount() const { return _fits; }
+
  protected:
   void Awake() override;
   void LateUpdate() override;
@@ -55,6 +58,7 @@ class HintBoardLayout : public engine::Component {
   glm::vec3 _rest{0.0f};
   glm::ivec2 _fittedFor{0};
   float _fittedView = 0.0f;
+  int _fits = 0;
 };
 
 }  // namespace Game
