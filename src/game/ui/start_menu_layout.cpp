@@ -96,8 +96,16 @@ void StartMenuLayout::Lay(glm::ivec2 screen) {
   if (count == 0) {
     return;
   }
-  std::sort(order.begin(), order.begin() + count,
-            [&](int a, int b) { return _built[a].bottom < _built[b].bottom; });
+  // An insertion sort of at most five: g++ 12's -O3 sees std::sort's unrolled part past the
+  // array's end and refuses to build.
+  for (int k = 1; k < count; ++k) {
+    const int piece = order[k];
+    int j = k;
+    for (; j > 0 && _built[order[j - 1]].bottom > _built[piece].bottom; --j) {
+      order[j] = order[j - 1];
+    }
+    order[j] = piece;
+  }
   std::array<int, kPieces> row{};
   std::array<float, kPieces> rowBottom{};
   std::array<float, kPieces> rowTop{};
