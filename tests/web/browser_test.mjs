@@ -17,6 +17,8 @@
 // 7. Two builds deployed in turn on a server that sends no caching headers: the page announces
 //    the second while it runs the first, and runs the second within two reloads; the loading
 //    bar moves before the first frame and is gone at it.
+// 8. A phone on its side in a German browser: the page's "turn your phone" screen speaks German
+//    once the game has chosen its language.
 // Level 1 by touch also checks that the tap which resumes a paused start menu presses nothing,
 // and that a swipe pressed while the first case slides in counts once it waits.
 // It prints the figures it measured (time to the first frame, frames per second) and ends
@@ -738,6 +740,32 @@ async function secondBuild(browser) {
   }
 }
 
+// ---- 8. on its side, in German ----------------------------------------------------------------
+
+async function turnedInGerman(browser, base) {
+  const context = await browser.newContext({
+    viewport: { width: VIEWPORT.height, height: VIEWPORT.width },
+    deviceScaleFactor: SCALE,
+    isMobile: true,
+    hasTouch: true,
+    locale: "de-DE",
+  });
+  const page = await context.newPage();
+  const game = new GameConsole(page);
+  await page.goto(`${base}/?seed=${SEED}`);
+  await game.wait((e) => e.event === "FirstFrame", "first frame on its side", 30000);
+  await page.waitForTimeout(300);
+  const turn = await page.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById("turn")).display !== "none",
+    lines: [...document.querySelectorAll("#turn div, #turn small")].map((e) => e.textContent),
+  }));
+  check(turn.shown && turn.lines.join(" | ") ===
+      "Handy hochkant drehen zum Spielen | Das Spiel ist pausiert.",
+  "on its side in a German browser, the page asks in German to turn the phone upright",
+  JSON.stringify(turn));
+  await context.close();
+}
+
 // ---- run ---------------------------------------------------------------------------------------
 
 const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -755,6 +783,7 @@ try {
   await storedKinds(browser, base);
   await notch(browser, base);
   await secondBuild(browser);
+  await turnedInGerman(browser, base);
   const { context, page } = await playLevelByTouch(browser, base);
   await offline(context, page, server);
   await context.close();

@@ -25,6 +25,18 @@ EM_JS(void, beltscan_page_error, (const char* message), {
   }
 });
 
+EM_JS(void, beltscan_page_turn_text, (const char* title, const char* note), {
+  // The build's JS optimizer reads older JS only: no destructuring, no for-of.
+  var element = document.getElementById("turn-title");
+  if (element) {
+    element.textContent = UTF8ToString(title);
+  }
+  element = document.getElementById("turn-note");
+  if (element) {
+    element.textContent = UTF8ToString(note);
+  }
+});
+
 EM_JS(int, beltscan_page_update_ready, (), { return Module.updateReady ? 1 : 0; });
 
 EM_JS(void, beltscan_page_take_update, (), {
@@ -52,6 +64,10 @@ bool UpdateReady() {
 
 void TakeUpdate() {
   beltscan_page_take_update();
+}
+
+void SetTurnScreenText(const std::string& title, const std::string& note) {
+  beltscan_page_turn_text(title.c_str(), note.c_str());
 }
 
 void ShowError(const std::string& message) {

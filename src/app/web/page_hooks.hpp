@@ -15,6 +15,8 @@ void FirstFrameDrawn();
 bool UpdateReady();
 // Takes the waiting build: the page reloads into it (progress must be stored first).
 void TakeUpdate();
+// The "turn your phone" screen's two lines, in the game's language (as plain text).
+void SetTurnScreenText(const std::string& title, const std::string& note);
 // The game cannot start or go on: the page shows why, in place of the game.
 void ShowError(const std::string& message);
 

@@ -11,7 +11,9 @@
 #include "engine/log.hpp"
 #include "game/core/extensions.hpp"
 #include "game/levels/save_manager.hpp"
+#include "game/services/localization/local_text.hpp"
 #include "game/ui/ui_start_menu.hpp"
+#include "game/ui/ui_text.hpp"
 #include "uikit/canvas_group.hpp"
 
 namespace app {
@@ -97,6 +99,7 @@ bool WebRun::AnimationFrame(double nowMs) {
     // for the browser's audio.
     OpenSound();
   }
+  FollowLanguage();
   TakeUpdateBetweenLevels();
   return !_finished;
 }
@@ -113,6 +116,15 @@ void WebRun::TakeUpdateBetweenLevels() {
     engine::Log::Info("page: taking the new build");
     web_page::TakeUpdate();
   }
+}
+
+void WebRun::FollowLanguage() {
+  const LocalText* local = LocalText::FindInstance();
+  if (local == nullptr || local->Localization() == _pageLanguage) {
+    return;
+  }
+  _pageLanguage = local->Localization();
+  web_page::SetTurnScreenText(Game::UiText("turn_upright"), Game::UiText("turn_paused"));
 }
 
 void WebRun::WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/lib/game_session.hpp"
 #include "app/lib/options.hpp"
@@ -47,6 +48,8 @@ class WebRun {
   // The start menu's line about a waiting build, and the build taken when a scene is to load.
   void WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size);
   void TakeUpdateBetweenLevels();
+  // The page's own texts follow the game's language once it is chosen.
+  void FollowLanguage();
 
   Options _options;
   std::unique_ptr<GameSession> _session;
@@ -56,6 +59,8 @@ class WebRun {
   std::unique_ptr<openal::OpenAlOutput> _sound;
   SaveProblemNotice _saveProblem;
   UpdateNotice _updateNotice;
+  // The language the page's texts are in; empty while they are the page's English.
+  std::string _pageLanguage;
   double _lastMs = -1.0;
   double _credit = 0.0;
   bool _drawn = false;

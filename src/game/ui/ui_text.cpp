@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kTexts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTexts = {{
     {"start_help", "Swipe left to accept, right to deny"},
     {"start_button", "START"},
     {"results_title", "LEVEL COMPLETE"},
@@ -25,6 +25,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kTexts =
     {"progress_moved_title", "Stored progress could not be read"},
     {"progress_moved_reason", "Kept as {0}; this run starts anew"},
     {"update_ready", "A new version is ready: it starts after this level"},
+    {"turn_upright", "Turn your phone upright to play"},
+    {"turn_paused", "The game is paused."},
 }};
 
 }  // namespace

@@ -100,7 +100,9 @@ void WebBackend::Draw() {
   const double now = emscripten_get_now();
   if (_lastDrawnMs >= 0.0 && now - _lastDrawnMs < 1000.0) {
     const int rate = _engine.GetTime().targetFrameRate;
-    _drawer.Scale().SetFloor(std::min(0.5f, 1.0f / std::max(_canvas.PixelRatio(), 1.0f)));
+    // At worst the scene has ratio 1's floor of pixels: a phone's ratio of 3 in software GL
+    // cannot fill nine times as many.
+    _drawer.Scale().SetFloor(0.5f / std::max(_canvas.PixelRatio(), 1.0f));
     _drawer.Scale().Update((now - _lastDrawnMs) / 1000.0, 1.0 / (rate > 0 ? rate : 60));
   }
   if (_drawer.Scale().Scale() != _shownScale) {

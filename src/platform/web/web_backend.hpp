@@ -26,8 +26,8 @@ namespace web {
 // paused until the player presses, taps, or hits Escape or Space (that input does not reach the
 // game), as after focus loss on the desktop. A hidden page gets no animation frames, so nothing
 // runs or draws. The 3D scene is drawn at the share of the pixel ratio that holds the frame rate
-// (gl::ResolutionScale, by the time between drawn frames, down to one scene pixel per CSS pixel
-// or half the ratio, whichever is less), the interface and its text at the full ratio. Not
+// (gl::ResolutionScale, by the time between drawn frames, down to half a scene pixel per CSS
+// pixel, the floor of a ratio of 1), the interface and its text at the full ratio. Not
 // implemented: more than one canvas, pointer lock, gamepads, a lost WebGL context.
 class WebBackend {
  public:

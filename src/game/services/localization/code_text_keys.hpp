@@ -5,7 +5,7 @@
 
 // The table keys that code looks up itself (texts that change while shown), beside those the
 // labels of the scene carry in their UILocalization. Every table has each of them.
-inline constexpr std::array<std::string_view, 19> kCodeTextKeys = {"settings_on",
+inline constexpr std::array<std::string_view, 21> kCodeTextKeys = {"settings_on",
                                                                    "settings_off",
                                                                    "pause_title",
                                                                    "pause_hint",
@@ -23,4 +23,6 @@ inline constexpr std::array<std::string_view, 19> kCodeTextKeys = {"settings_on"
                                                                    "hand_accept",
                                                                    "hand_deny",
                                                                    "pause_hint_touch",
-                                                                   "update_ready"};
+                                                                   "update_ready",
+                                                                   "turn_upright",
+                                                                   "turn_paused"};
