@@ -7,14 +7,9 @@
 //
 //   node bench/web_frame_rate.mjs [--runs N] [--seconds S] BUILD_WEB_DIR [OTHER_BUILD_WEB_DIR]
 import fs from "node:fs";
-import http from "node:http";
-import { createRequire } from "node:module";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const require = createRequire(path.join(here, "../tests/web/package.json"));
-const { chromium } = require("playwright-core");
+import { framesPerSecond, launchChromium, serve } from "../tests/web/web_page.mjs";
 
 const argv = process.argv.slice(2);
 let RUNS = 3;
@@ -35,23 +30,7 @@ if (dirs.length === 0 || dirs.some((d) => !fs.existsSync(path.join(d, "index.htm
     "[OTHER_BUILD_WEB_DIR]");
   process.exit(2);
 }
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
 // Each build on a port of its own.
-function serve(dir) {
-  const root = path.resolve(dir);
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 const servers = [];
 for (const dir of dirs) {
   servers.push(await serve(dir));
@@ -80,28 +59,13 @@ async function measure(browser, base, ratio) {
   if (!inScanner) {
     throw new Error(`no case reached the scanner at pixel ratio ${ratio}`);
   }
-  const result = await page.evaluate((ms) => new Promise((resolve) => {
-    let frames = 0;
-    const start = performance.now();
-    function tick(now) {
-      frames += 1;
-      if (now - start < ms) {
-        requestAnimationFrame(tick);
-      } else {
-        resolve({ fps: (frames * 1000) / (now - start), scale: window.Module && Module.sceneScale });
-      }
-    }
-    requestAnimationFrame(tick);
-  }), SECONDS * 1000);
+  const fps = await framesPerSecond(page, SECONDS);
+  const drawnAt = await page.evaluate(() => window.Module && Module.sceneScale);
   await context.close();
-  return result;
+  return { fps, scale: drawnAt };
 }
 
-const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-if (process.getuid && process.getuid() === 0) {
-  args.push("--no-sandbox");
-}
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args });
+const browser = await launchChromium();
 const cases = dirs.flatMap((dir, i) => [1, 3].map((ratio) => ({
   name: `${dirs.length > 1 ? `${path.basename(path.resolve(dir))}: ` : ""}pixel ratio ${ratio}`,
   base: `http://127.0.0.1:${servers[i].address().port}`,

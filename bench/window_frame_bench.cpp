@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "alloc_counter.hpp"
@@ -53,16 +54,21 @@ BENCHMARK(BM_WindowFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The bare program's window: unseen, on the offscreen driver unless another is asked for.
+std::unique_ptr<sdl::SdlWindow> HiddenWindow(sdl::WindowOptions options) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  options.visible = false;
+  std::string error;
+  return sdl::SdlWindow::Create(options, error);
+}
+
 // The yardstick beside it, in the same kind of window: a clear and one full-screen textured
 // quad a frame, what a bare SDL2 + OpenGL program draws.
 void BM_BareQuadFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   sdl::WindowOptions windowOptions;
   windowOptions.width = static_cast<int>(state.range(0));
   windowOptions.height = static_cast<int>(state.range(1));
-  windowOptions.visible = false;
-  std::string error;
-  auto window = sdl::SdlWindow::Create(windowOptions, error);
+  auto window = HiddenWindow(windowOptions);
   if (!window) {
     state.SkipWithError("no OpenGL window");
     return;
@@ -108,14 +114,10 @@ BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::
 // same way. Argument 0: the window cleared; 1: one full-screen textured quad drawn, which on a
 // software rasteriser is where the first shader is compiled into machine code.
 void BM_BareFirstFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const bool quad = state.range(0) != 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    sdl::WindowOptions windowOptions;
-    windowOptions.visible = false;
-    std::string error;
-    auto window = sdl::SdlWindow::Create(windowOptions, error);
+    auto window = HiddenWindow(sdl::WindowOptions{});
     if (!window) {
       state.SkipWithError("no OpenGL window");
       return;

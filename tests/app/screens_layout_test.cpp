@@ -180,18 +180,9 @@ class ScreensLayoutTest : public ::testing::TestWithParam<Param> {
   // A renderer's mesh as the main camera shows it, in pixels from the bottom left: the corners
   // of its own box, turned with it.
   static Box OnScreen(const engine::Camera& camera, const engine::MeshRenderer& renderer) {
-    const engine::Bounds bounds = renderer.GetMesh()->LocalBounds();
-    const glm::mat4 world = renderer.GetTransform().LocalToWorldMatrix();
-    Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                             (corner & 4) ? 1.0f : -1.0f);
-      const glm::vec3 local = bounds.Center() + offset * bounds.Extents();
-      const glm::vec2 at(camera.WorldToScreenPoint(glm::vec3(world * glm::vec4(local, 1.0f))));
-      box.min = glm::min(box.min, at);
-      box.max = glm::max(box.max, at);
-    }
-    return box;
+    const engine::Camera::ScreenBox seen = camera.ScreenBoxOf(
+        renderer.GetMesh()->LocalBounds(), renderer.GetTransform().LocalToWorldMatrix());
+    return Box{seen.min, seen.max};
   }
 
   // Every box the interface and the scanner's screen show now, the full-screen veils aside.

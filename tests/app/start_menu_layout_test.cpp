@@ -110,14 +110,9 @@ class StartMenuLayoutTest : public ::testing::TestWithParam<std::tuple<glm::ivec
     std::vector<engine::MeshRenderer*> renderers;
     object->GetComponentsInChildren(renderers);
     for (const engine::MeshRenderer* renderer : renderers) {
-      const engine::Bounds bounds = renderer->WorldBounds();
-      for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                               (corner & 4) ? 1.0f : -1.0f);
-        const glm::vec2 at(camera->WorldToScreenPoint(bounds.Center() + offset * bounds.Extents()));
-        box.min = glm::min(box.min, at);
-        box.max = glm::max(box.max, at);
-      }
+      const engine::Camera::ScreenBox seen = camera->ScreenBoxOf(renderer->WorldBounds());
+      box.min = glm::min(box.min, seen.min);
+      box.max = glm::max(box.max, seen.max);
     }
     return box;
   }

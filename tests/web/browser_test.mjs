@@ -31,7 +31,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
+import { framesPerSecond, launchChromium, serve, TYPES } from "./web_page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [buildDir, desktopBinary] = process.argv.slice(2);
@@ -83,43 +83,6 @@ for (const file of ["index.html", "beltscan.js", "beltscan.wasm", "beltscan.data
 const chromiumPath = ["/usr/bin/chromium", "/usr/bin/chromium-browser"].find((p) => fs.existsSync(p));
 if (!chromiumPath) {
   fatal("Debian's Chromium is not installed (scripts/install-web-deps installs it)");
-}
-
-// ---- a static server for build-web/ on 127.0.0.1 -------------------------------------------
-
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-  ".png": "image/png",
-  ".webmanifest": "application/manifest+json",
-};
-function serve(folder) {
-  const root = path.resolve(folder);
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://127.0.0.1");
-    const name = url.pathname === "/" ? "index.html" : decodeURIComponent(url.pathname.slice(1));
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || name.includes("..")) {
-      response.writeHead(403);
-      response.end();
-      return;
-    }
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404);
-        response.end();
-        return;
-      }
-      response.writeHead(200, {
-        "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": "no-cache",
-      });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 // ---- the page's console as a stream of the game's JSON lines -----------------------------------
@@ -269,22 +232,6 @@ async function pageIsStill(page) {
     scale: window.visualViewport ? window.visualViewport.scale : 1,
     offsetTop: window.visualViewport ? window.visualViewport.offsetTop : 0,
   }));
-}
-
-async function framesPerSecond(page, seconds) {
-  return page.evaluate((ms) => new Promise((resolve) => {
-    let frames = 0;
-    const start = performance.now();
-    function tick(now) {
-      frames += 1;
-      if (now - start < ms) {
-        requestAnimationFrame(tick);
-      } else {
-        resolve((frames * 1000) / (now - start));
-      }
-    }
-    requestAnimationFrame(tick);
-  }), seconds * 1000);
 }
 
 // Where the interface puts a control: its canvas has a 1080 x 1920 reference scaled by
@@ -768,15 +715,11 @@ async function turnedInGerman(browser, base) {
 
 // ---- run ---------------------------------------------------------------------------------------
 
-const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-  "--autoplay-policy=no-user-gesture-required"];
-// Chromium's sandbox cannot start as root; anyone else keeps it.
-if (process.getuid && process.getuid() === 0) {
-  args.push("--no-sandbox");
-}
 const server = await serve(buildDir);
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({ executablePath: chromiumPath, args, timeout: 60000 });
+const browser = await launchChromium({
+  executablePath: chromiumPath, extraArgs: ["--autoplay-policy=no-user-gesture-required"], timeout: 60000,
+});
 try {
   await autoplay(browser, base);
   await plugins(browser, base);

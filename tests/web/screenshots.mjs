@@ -3,11 +3,9 @@
 //   node tests/web/screenshots.mjs BUILD_WEB_DIR OUT_DIR
 //
 // Each one is the start menu about two seconds after the first frame, at pixel ratio 1.
-import fs from "node:fs";
-import http from "node:http";
 import path from "node:path";
 
-import { chromium } from "playwright-core";
+import { launchChromium, serve } from "./web_page.mjs";
 
 const [buildDir, outDir] = process.argv.slice(2);
 const SHOTS = [
@@ -17,26 +15,8 @@ const SHOTS = [
   { file: "web-tablet.png", width: 768, height: 1024, touch: true },
   { file: "web-tablet-landscape.png", width: 1024, height: 768, touch: true },
 ];
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
-
-const root = path.resolve(buildDir);
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-  response.end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-if (process.getuid && process.getuid() === 0) {
-  args.push("--no-sandbox");
-}
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args });
+const server = await serve(buildDir);
+const browser = await launchChromium();
 try {
   for (const shot of SHOTS) {
     const context = await browser.newContext({

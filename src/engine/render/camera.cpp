@@ -70,6 +70,19 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
                    (ndc.y + 1.0f) * 0.5f * static_cast<float>(_pixelHeight), -view.z);
 }
 
+Camera::ScreenBox Camera::ScreenBoxOf(const Bounds& bounds, const glm::mat4& toWorld) const {
+  ScreenBox box;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                           (corner & 4) ? 1.0f : -1.0f);
+    const glm::vec3 local = bounds.Center() + offset * bounds.Extents();
+    const glm::vec2 at(WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f))));
+    box.min = glm::min(box.min, at);
+    box.max = glm::max(box.max, at);
+  }
+  return box;
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   const glm::vec2 ndc(screen.x / static_cast<float>(_pixelWidth) * 2.0f - 1.0f,
                       screen.y / static_cast<float>(_pixelHeight) * 2.0f - 1.0f);

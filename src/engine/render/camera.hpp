@@ -66,6 +66,13 @@ class Camera : public Component {
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   // Whether any part of the box lies inside the view.
   bool CanSee(const Bounds& bounds) const;
+  // The screen rectangle, in pixels from the bottom left, this camera shows a box in: around its
+  // eight corners once toWorld has placed them.
+  struct ScreenBox {
+    glm::vec2 min{1e9f};
+    glm::vec2 max{-1e9f};
+  };
+  ScreenBox ScreenBoxOf(const Bounds& bounds, const glm::mat4& toWorld = glm::mat4(1.0f)) const;
 
  protected:
   void OnEnable() override;

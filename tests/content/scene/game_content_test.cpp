@@ -40,6 +40,24 @@ int DrawnPixels(const engine::Texture& texture, const glm::vec4& screen) {
   return count;
 }
 
+engine::EngineOptions Seeded(uint64_t seed) {
+  engine::EngineOptions options;
+  options.seed = seed;
+  return options;
+}
+
+void Steps(engine::Engine& engine, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    engine.Step(1.0f / 60);
+  }
+}
+
+// The shipped game scene, registered and loaded; it is built at the next step.
+void LoadGameScene(engine::Engine& engine) {
+  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
+  engine.LoadScene(content::kGameSceneName);
+}
+
 TEST(GameContentTest, TheShippedAssetsResolveEveryTemplateMaterialAndPicture) {
   engine::Engine engine;
   const content::GameContent c = content::LoadGameContent(engine, kAssets);
@@ -87,17 +105,12 @@ TEST(GameContentTest, AMissingSceneFileStopsTheLoad) {
 }
 
 TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
-  engine::EngineOptions options;
-  options.seed = 21;
-  engine::Engine engine(std::move(options));
-  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
-  engine.LoadScene(content::kGameSceneName);
-  engine.Step(1.0f / 60);
+  engine::Engine engine(Seeded(21));
+  LoadGameScene(engine);
+  Steps(engine, 1);
   EXPECT_EQ(Game::PathSettings::Instance()->Lines.size(), 6u);
   Game::LevelController::Instance()->StartLevel();
-  for (int i = 0; i < 600; ++i) {
-    engine.Step(1.0f / 60);
-  }
+  Steps(engine, 600);
   const Game::CaseFactory& factory = *Game::CaseFactory::Instance();
   size_t out = 0;
   size_t withItems = 0;
@@ -115,12 +128,9 @@ TEST(GameContentTest, TheGameSceneRunsCasesAlongTheShippedConveyor) {
 // The content names the layer that the case factory finds by name: the scanner's twins and their
 // items are on it, and only the scanner's camera draws it.
 TEST(GameContentTest, TheScannersViewsAreOnTheLayerOnlyTheScannersCameraDraws) {
-  engine::EngineOptions options;
-  options.seed = 21;
-  engine::Engine engine(std::move(options));
-  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
-  engine.LoadScene(content::kGameSceneName);
-  engine.Step(1.0f / 60);
+  engine::Engine engine(Seeded(21));
+  LoadGameScene(engine);
+  Steps(engine, 1);
   const int layer = engine::Layers::NameToLayer(Game::CaseFactory::kXRayLayerName);
   ASSERT_GT(layer, 0);
   const uint32_t mask = engine::Layers::MaskOf(layer);
@@ -177,14 +187,9 @@ TEST(GameContentTest, TheSceneBuildsTheStageAndActorsAndSetsTheAmbientLight) {
 
 // The belts' texture slides with the cases while a level runs, and stands still before.
 TEST(GameContentTest, TheBeltsMoveOnlyWhileTheConveyorRuns) {
-  engine::EngineOptions options;
-  options.seed = 5;
-  engine::Engine engine(std::move(options));
-  content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
-  engine.LoadScene(content::kGameSceneName);
-  for (int i = 0; i < 30; ++i) {
-    engine.Step(1.0f / 60);
-  }
+  engine::Engine engine(Seeded(5));
+  LoadGameScene(engine);
+  Steps(engine, 30);
   auto* scroller = engine::FindObjectOfType<Game::BeltScroller>();
   ASSERT_NE(scroller, nullptr);
   ASSERT_GT(scroller->GetTransform().ChildCount(), 0);
@@ -194,9 +199,7 @@ TEST(GameContentTest, TheBeltsMoveOnlyWhileTheConveyorRuns) {
   const engine::Material& belt = *piece->SharedMaterial();
   EXPECT_EQ(belt.GetTextureOffset("_MainTex"), glm::vec2(0.0f)) << "no level runs yet";
   Game::LevelController::Instance()->StartLevel();
-  for (int i = 0; i < 30; ++i) {
-    engine.Step(1.0f / 60);
-  }
+  Steps(engine, 30);
   const float moved = belt.GetTextureOffset("_MainTex").y;
   EXPECT_GT(moved, 0.0f);
   EXPECT_LT(moved, 1.0f);
@@ -208,19 +211,14 @@ TEST(GameContentTest, TheBeltsMoveOnlyWhileTheConveyorRuns) {
 TEST(GameContentTest, AReloadLeavesNoHandlerOfTheOldSceneInTheStaticLists) {
   size_t afterFirstLoad = 0;
   {
-    engine::EngineOptions options;
-    options.seed = 3;
-    engine::Engine engine(std::move(options));
-    content::RegisterGameScene(engine, content::LoadGameContent(engine, kAssets));
-    engine.LoadScene(content::kGameSceneName);
-    engine.Step(1.0f / 60);
+    engine::Engine engine(Seeded(3));
+    LoadGameScene(engine);
+    Steps(engine, 1);
     afterFirstLoad = UpdateManager::UpdateThis.Count();
     EXPECT_GT(afterFirstLoad, 0u);
     for (int reload = 0; reload < 2; ++reload) {
       Game::MatchManager::Instance()->ContinueGame();
-      for (int i = 0; i < 400; ++i) {
-        engine.Step(1.0f / 60);
-      }
+      Steps(engine, 400);
       Game::MatchManager::Instance()->RestartScene();
       // The new scene's content is read, then the scene replaces the old one.
       engine.Step(1.0f / 60);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
@@ -88,6 +91,26 @@ TEST_F(CameraTest, ScreenPointsRoundTrip) {
   camera.SetAspect(0.45f);
   camera.SetPixelSize(100, 100);
   EXPECT_FLOAT_EQ(camera.Aspect(), 0.45f) << "an aspect set by hand stays";
+}
+
+TEST_F(CameraTest, ScreenBoxOfABoxSpansItsNearerFaceAndFollowsItsPlacing) {
+  engine::Camera& camera = MakeCamera();
+  camera.SetPixelSize(1000, 1000);
+  const engine::Bounds cube(glm::vec3(0, 0, 5), glm::vec3(2, 2, 2));
+  const engine::Camera::ScreenBox box = camera.ScreenBoxOf(cube);
+  const glm::vec2 a(camera.WorldToScreenPoint({1, 1, 4}));
+  const glm::vec2 b(camera.WorldToScreenPoint({-1, -1, 4}));
+  EXPECT_NEAR(box.min.x, std::min(a.x, b.x), 1e-2);
+  EXPECT_NEAR(box.max.x, std::max(a.x, b.x), 1e-2);
+  EXPECT_NEAR(box.min.y, std::min(a.y, b.y), 1e-2);
+  EXPECT_NEAR(box.max.y, std::max(a.y, b.y), 1e-2);
+  const engine::Camera::ScreenBox placed =
+      camera.ScreenBoxOf(cube, glm::translate(glm::mat4(1.0f), glm::vec3(1, 0, 0)));
+  const engine::Camera::ScreenBox there =
+      camera.ScreenBoxOf(engine::Bounds(glm::vec3(1, 0, 5), glm::vec3(2, 2, 2)));
+  EXPECT_NEAR(placed.min.x, there.min.x, 1e-2);
+  EXPECT_NEAR(placed.max.x, there.max.x, 1e-2);
+  EXPECT_NE(placed.min.x, box.min.x);
 }
 
 TEST_F(CameraTest, VisibilityPassTellsTheRenderersObjectWhenThatChanges) {

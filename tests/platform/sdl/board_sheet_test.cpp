@@ -14,6 +14,7 @@
 #include "game/levels/level_controller.hpp"
 #include "game/ui/hint_panel.hpp"
 #include "game_window.hpp"
+#include "item_tiles.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "uikit/canvas.hpp"
 
@@ -90,27 +91,14 @@ TEST_F(BoardSheetTest, TheBoardShowsTheForbiddenItemsAsTheScannerDoes) {
     const engine::MeshRenderer* model =
         storage.ItemTypes[static_cast<size_t>(outlaws[i])].Templates.front()->MeshRenderer();
     const glm::vec3 at(100.0f + static_cast<float>(i) * 5.0f, 0.0f, 100.0f);
-    auto& item = e.CreateGameObject("Item");
-    item.GetTransform().SetPosition(at);
-    auto* renderer = item.AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(model->GetMesh());
-    renderer->SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>>(
-        static_cast<size_t>(model->MaterialCount()), storage.XRayDenyMaterial));
+    AddItemModel(e, at, *model, storage.XRayDenyMaterial);
     const int column = static_cast<int>(i % 2);
     const int row = static_cast<int>(i / 2);
     const glm::ivec4 tile(20 + column * kTile, kTop - 40 - (row + 1) * (kTile + kLabel), kTile,
                           kTile);
     tiles.push_back(tile);
-    auto& eye = e.CreateGameObject("Tile Camera");
-    eye.GetTransform().SetPosition(at + glm::vec3(0.0f, height, 0.0f));
-    eye.GetTransform().LookAt(at, glm::vec3(0.0f, 0.0f, -1.0f));
-    auto* camera = eye.AddComponent<engine::Camera>();
-    camera->SetFieldOfView(tileFov);
-    camera->SetDepth(6.0f);
-    camera->SetBackgroundColor(scanner->BackgroundColor());
-    camera->SetClearFlags(engine::CameraClear::SolidColor);
-    camera->SetScreenRect(
-        glm::vec4(glm::vec2(tile.x, tile.y) / sheet, glm::vec2(tile.z - 6, tile.w - 6) / sheet));
+    AddTileCamera(e, at, height, tileFov, scanner->BackgroundColor(), tile, sheet, 6)
+        .SetDepth(6.0f);
   }
   backend->SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2) {
     const glm::vec4 text(1.0f, 0.97f, 0.9f, 1.0f);

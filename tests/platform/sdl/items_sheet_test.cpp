@@ -9,6 +9,7 @@
 #include "game/config/item_type_storage.hpp"
 #include "game/config/settings.hpp"
 #include "game_window.hpp"
+#include "item_tiles.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "uikit/canvas.hpp"
 
@@ -62,28 +63,13 @@ TEST_F(ItemsSheetTest, EveryItemTypeShowsInBothLooksAtTheScannersScale) {
     for (int look = 0; look < 2; ++look) {
       const int index = static_cast<int>(type) * 2 + look;
       const glm::vec3 at(100.0f + static_cast<float>(index) * 5.0f, 0.0f, 100.0f);
-      auto& item = e.CreateGameObject("Item");
-      item.GetTransform().SetPosition(at);
-      auto* renderer = item.AddComponent<engine::MeshRenderer>();
-      renderer->SetMesh(model->GetMesh());
-      // Every part of the model in the one look, as the scanner gives an item its material.
-      renderer->SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>>(
-          static_cast<size_t>(model->MaterialCount()),
-          look == 0 ? storage.XRayMaterial : storage.XRayDenyMaterial));
+      AddItemModel(e, at, *model, look == 0 ? storage.XRayMaterial : storage.XRayDenyMaterial);
       const int column = index % kColumns;
       const int row = index / kColumns;
       const glm::ivec4 tile(column * kTile, windowSize.y - (row + 1) * (kTile + kLabel), kTile,
                             kTile);
       tiles.push_back(tile);
-      auto& eye = e.CreateGameObject("Tile Camera");
-      eye.GetTransform().SetPosition(at + glm::vec3(0.0f, height, 0.0f));
-      eye.GetTransform().LookAt(at, glm::vec3(0.0f, 0.0f, -1.0f));
-      auto* camera = eye.AddComponent<engine::Camera>();
-      camera->SetFieldOfView(tileFov);
-      camera->SetBackgroundColor(scanner->BackgroundColor());
-      camera->SetClearFlags(engine::CameraClear::SolidColor);
-      camera->SetScreenRect(
-          glm::vec4(glm::vec2(tile.x, tile.y) / sheet, glm::vec2(tile.z - 4, tile.w - 4) / sheet));
+      AddTileCamera(e, at, height, tileFov, scanner->BackgroundColor(), tile, sheet, 4);
     }
   }
   backend->SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2) {
