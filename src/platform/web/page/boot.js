@@ -174,9 +174,18 @@
           location.reload();
         }
       });
+      // The worker that served this page: a newer one may take over before the listener above
+      // is there to hear it, and the page would then stay the old build under the new worker.
+      const servedBy = navigator.serviceWorker.controller;
       // A build that arrived while the page was away is taken before any level starts.
       navigator.serviceWorker.getRegistration().then((reg) => {
-        if (reg && reg.waiting && navigator.serviceWorker.controller) {
+        if (!reg || !servedBy) {
+          return;
+        }
+        if (reg.active && reg.active !== servedBy && !reloading) {
+          reloading = true;
+          location.reload();
+        } else if (reg.waiting) {
           Module.updateReady = true;
           reg.waiting.postMessage("take");
         }
