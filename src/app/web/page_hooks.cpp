@@ -37,6 +37,9 @@ EM_JS(void, beltscan_page_turn_text, (const char* title, const char* note), {
   }
 });
 
+EM_JS(void, beltscan_page_language, (const char* code),
+      { document.documentElement.lang = UTF8ToString(code); });
+
 EM_JS(int, beltscan_page_update_ready, (), { return Module.updateReady ? 1 : 0; });
 
 EM_JS(void, beltscan_page_take_update, (), {
@@ -68,6 +71,10 @@ void TakeUpdate() {
 
 void SetTurnScreenText(const std::string& title, const std::string& note) {
   beltscan_page_turn_text(title.c_str(), note.c_str());
+}
+
+void SetPageLanguage(const std::string& code) {
+  beltscan_page_language(code.c_str());
 }
 
 void ShowError(const std::string& message) {

@@ -17,6 +17,8 @@ bool UpdateReady();
 void TakeUpdate();
 // The "turn your phone" screen's two lines, in the game's language (as plain text).
 void SetTurnScreenText(const std::string& title, const std::string& note);
+// The page's language (its html element's lang), a code such as "de".
+void SetPageLanguage(const std::string& code);
 // The game cannot start or go on: the page shows why, in place of the game.
 void ShowError(const std::string& message);
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/lib/asset_paths.hpp"
 #include "app/web/page_hooks.hpp"
+#include "engine/device/system_language.hpp"
 #include "engine/log.hpp"
 #include "game/core/extensions.hpp"
 #include "game/levels/save_manager.hpp"
@@ -125,6 +128,12 @@ void WebRun::FollowLanguage() {
   }
   _pageLanguage = local->Localization();
   web_page::SetTurnScreenText(Game::UiText("turn_upright"), Game::UiText("turn_paused"));
+  // Screen readers and the browser's translation offer go by the page's language.
+  const std::optional<engine::SystemLanguage> language = engine::LanguageFromName(_pageLanguage);
+  const std::string_view code = language ? engine::LanguageCode(*language) : std::string_view();
+  if (!code.empty()) {
+    web_page::SetPageLanguage(std::string(code));
+  }
 }
 
 void WebRun::WriteUpdateNotice(gl::GlOverlay& overlay, glm::ivec2 size) {

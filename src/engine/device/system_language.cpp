@@ -86,6 +86,15 @@ std::string_view LanguageName(SystemLanguage language) {
   return "Unknown";
 }
 
+std::string_view LanguageCode(SystemLanguage language) {
+  for (const LanguageRow& row : kLanguages) {
+    if (row.language == language) {
+      return row.codes[0];
+    }
+  }
+  return {};
+}
+
 std::optional<SystemLanguage> LanguageFromName(std::string_view name) {
   for (const LanguageRow& row : kLanguages) {
     if (EqualIgnoringCase(row.name, name)) {

@@ -54,6 +54,9 @@ enum class SystemLanguage : int32_t {
 };
 
 std::string_view LanguageName(SystemLanguage language);
+// The language's two-letter ISO 639-1 code ("de"), as a page's lang attribute takes it; empty for
+// Unknown.
+std::string_view LanguageCode(SystemLanguage language);
 // The language of a name as LanguageName writes it (letter case ignored), or nothing.
 std::optional<SystemLanguage> LanguageFromName(std::string_view name);
 // Every name, in the order of the enumeration, separated by ", " (for messages).

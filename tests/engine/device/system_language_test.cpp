@@ -44,6 +44,13 @@ TEST(LanguageNameTest, NamesGoBothWaysAndIgnoreLetterCase) {
   EXPECT_NE(engine::LanguageNames().find("English, Estonian"), std::string_view::npos);
 }
 
+TEST(LanguageCodeTest, IsTheTwoLetterCodeAndEmptyForUnknown) {
+  EXPECT_EQ(engine::LanguageCode(engine::SystemLanguage::German), "de");
+  EXPECT_EQ(engine::LanguageCode(engine::SystemLanguage::Norwegian), "no");
+  EXPECT_EQ(engine::LanguageCode(engine::SystemLanguage::Hebrew), "he");
+  EXPECT_EQ(engine::LanguageCode(engine::SystemLanguage::Unknown), "");
+}
+
 // Restores the locale variables a test changes.
 class LocaleEnvironment : public ::testing::Test {
  protected:
