@@ -18,7 +18,7 @@
 //    the second while it runs the first, and runs the second within two reloads; the loading
 //    bar moves before the first frame and is gone at it.
 // 8. A phone on its side in a German browser: the page's "turn your phone" screen speaks German
-//    once the game has chosen its language.
+//    once the game has chosen its language, and the page's lang says so.
 // Level 1 by touch also checks that the tap which resumes a paused start menu presses nothing,
 // and that a swipe pressed while the first case slides in counts once it waits.
 // It prints the figures it measured (time to the first frame, frames per second) and ends
@@ -343,14 +343,26 @@ async function playLevelByTouch(browser, base) {
   check(stillPage, "the page neither scrolls nor zooms under a swipe");
   // The results window opens after the level's end and fades in.
   await page.waitForTimeout(2500);
-  await pressResults(cdp);
+  // The next level's LevelCreated comes in the frame of the level's end already; the one after
+  // the results button is the reloaded scene's. On a busy machine the window may not take taps
+  // yet: the button is tapped again until the scene restarts.
+  let restarted = null;
+  for (let i = 0; i < 10 && !restarted; ++i) {
+    await pressResults(cdp);
+    restarted = await game.wait((e) => e.event === "SceneRestarted", "the results button's restart",
+      2000, from).catch(() => null);
+  }
+  if (!restarted) {
+    throw new Error("no restart of the scene after 10 taps on the results button");
+  }
   const nextLevel = await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
-    "level 2 after the results button", 20000, from);
+    "level 2 after the results button", 20000, game.lines.indexOf(restarted) + 1);
   check(Boolean(nextLevel), "the results button leads to level 2");
-  // Every answer of level 1 as the game reported it: a swipe taken in the level's last frame is
-  // judged in that frame after the level's end is announced, and its points count too.
+  // Every answer of level 1 as the game reported it, up to the scene's restart: the answer to a
+  // swipe in the level's last frame is announced a step later, after the level's end and the
+  // next level's LevelCreated, and its points count too.
   const answers = game.lines
-    .slice(game.lines.indexOf(started), game.lines.indexOf(nextLevel))
+    .slice(game.lines.indexOf(started), game.lines.indexOf(restarted))
     .filter((e) => e.event === "PlayerAnswerResult");
   const points = answers.reduce((sum, e) => sum + e.points, 0);
   const wrong = answers.filter((e) => !e.isSuccess).length;
@@ -586,17 +598,19 @@ async function notch(browser, base) {
 const PAGE_FILES = ["index.html", "boot.js", "beltscan.js", "beltscan.wasm", "beltscan.data", "sw.js",
   "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
 
-// A copy of the build marked with its name; the worker's cache name changes with it, as it does
-// with any change to a file.
+// A copy of the build marked with its name; its version (the worker's cache name, which the
+// loader knows too) changes with it, as it does with any change to a file.
 function deployable(name) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `beltscan-build-${name}-`));
+  const version = /const CACHE = "(beltscan-[^"]*)";/.exec(
+    fs.readFileSync(path.join(buildDir, "sw.js"), "utf8"))[1];
   for (const file of PAGE_FILES) {
     let data = fs.readFileSync(path.join(buildDir, file));
-    if (file === "boot.js") {
-      data = Buffer.concat([data, Buffer.from(`\nwindow.beltscanBuild = "${name}";\n`)]);
-    } else if (file === "sw.js") {
-      data = Buffer.from(data.toString().replace(/const CACHE = "beltscan-([^"]*)";/,
-        `const CACHE = "beltscan-$1-${name}";`));
+    if (file === "boot.js" || file === "sw.js") {
+      data = data.toString().replaceAll(`"${version}"`, `"${version}-${name}"`);
+      if (file === "boot.js") {
+        data += `\nwindow.beltscanBuild = "${name}";\n`;
+      }
     }
     fs.writeFileSync(path.join(folder, file), data);
   }
@@ -671,19 +685,14 @@ async function secondBuild(browser) {
       "after the deploy the page runs build A and announces B without interrupting the game",
       `running ${first}, announced ${announced}`);
 
-    // Under a heavily loaded machine the page sometimes still ran the first build after the
-    // second reload; one more is allowed, and said, until the cause is known.
+    // The second reload: the page takes the waiting build before the game begins.
+    await page.reload();
     let second = null;
-    let reloads = 1;
-    for (; reloads <= 2 && second !== "B"; ++reloads) {
-      await page.reload();
-      for (let i = 0; i < 100 && second !== "B"; ++i) {
-        await page.waitForTimeout(200);
-        second = await build();
-      }
+    for (let i = 0; i < 100 && second !== "B"; ++i) {
+      await page.waitForTimeout(200);
+      second = await build();
     }
-    console.log(`figure: the second build ran after ${reloads} reloads from the deploy`);
-    check(second === "B", "the second build runs within three reloads", `running ${second}`);
+    check(second === "B", "the second build runs within two reloads", `running ${second}`);
   } finally {
     await context.close();
     server.close();
@@ -711,11 +720,13 @@ async function turnedInGerman(browser, base) {
   const turn = await page.evaluate(() => ({
     shown: getComputedStyle(document.getElementById("turn")).display !== "none",
     lines: [...document.querySelectorAll("#turn div, #turn small")].map((e) => e.textContent),
+    lang: document.documentElement.lang,
   }));
   check(turn.shown && turn.lines.join(" | ") ===
       "Handy hochkant drehen zum Spielen | Das Spiel ist pausiert.",
   "on its side in a German browser, the page asks in German to turn the phone upright",
   JSON.stringify(turn));
+  check(turn.lang === "de", "the page's language follows the game's (German)", JSON.stringify(turn));
   await context.close();
 }
 

@@ -134,11 +134,51 @@
 
   // ---- offline play and updates ---------------------------------------------------------------
 
+  // The cache this build's worker keeps it in. Activating a newer worker deletes the older caches
+  // before it takes the pages over, so a page whose cache is gone while a worker is active is an
+  // older build than the one the worker serves, whichever worker delivered its files.
+  const CACHE = "beltscan-@BUILD_VERSION@";
+  // Set where the page itself asks for the new build (at start, or between levels by the game):
+  // only then may it reload at once.
+  let taking = false;
   let registration = null;
 
+  function isStale() {
+    return caches.has(CACHE).then((kept) => !kept, () => false);
+  }
+
+  // One reload a build: a page whose cache the browser dropped must not reload for ever.
+  function reloadOnce() {
+    const key = "beltscan-update-reload";
+    try {
+      if (sessionStorage.getItem(key) === CACHE) {
+        return;
+      }
+      sessionStorage.setItem(key, CACHE);
+    } catch {
+      // Without session storage the page still reloads; the worker serves the newer build.
+    }
+    location.reload();
+  }
+
+  // Asks the waiting worker to take over. Chromium drops an activation begun while the old worker
+  // still answers this page's requests (it stops the old worker, restarts it for them, and the
+  // new one stays waiting while a page of the old build is open), so the page asks only once its
+  // own files are in, and reloads if the new worker still waits: with no page left on the old
+  // worker, the new one activates before the reload's request is answered.
   function takeUpdate() {
-    if (registration && registration.waiting) {
-      registration.waiting.postMessage("take");
+    taking = true;
+    const waiting = registration && registration.waiting;
+    if (waiting) {
+      waiting.postMessage("take");
+      setTimeout(() => {
+        if (registration.waiting === waiting) {
+          reloadOnce();
+        }
+      }, 3000);
+    } else {
+      // Taken: by this page's request, or already by another page of the game.
+      isStale().then((stale) => stale && reloadOnce());
     }
   }
 
@@ -167,28 +207,40 @@
   function start() {
     if ("serviceWorker" in navigator && (location.protocol === "https:" ||
         location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
-      let reloading = false;
+      // A newer worker took this page over: reload now if the page asked for it or the game has
+      // not begun; otherwise the game takes it at the next scene load, never inside a level.
       navigator.serviceWorker.addEventListener("controllerchange", () => {
-        if (!reloading && Module.updateReady) {
-          reloading = true;
-          location.reload();
-        }
+        isStale().then((stale) => {
+          if (!stale) {
+            return;
+          }
+          if (taking || !window.beltscanFirstFrameMs) {
+            reloadOnce();
+          } else {
+            Module.updateReady = true;
+          }
+        });
       });
-      // The worker that served this page: a newer one may take over before the listener above
-      // is there to hear it, and the page would then stay the old build under the new worker.
-      const servedBy = navigator.serviceWorker.controller;
-      // A build that arrived while the page was away is taken before any level starts.
+      // A build that arrived while the page was away is taken before any level starts. The
+      // worker that delivered this page's files may already have given way to a newer one (and
+      // handed the page to it before the listener above was there), so the page asks its cache.
+      const loaded = load();
       navigator.serviceWorker.getRegistration().then((reg) => {
-        if (!reg || !servedBy) {
+        if (!reg || !reg.active) {
           return;
         }
-        if (reg.active && reg.active !== servedBy && !reloading) {
-          reloading = true;
-          location.reload();
-        } else if (reg.waiting) {
-          Module.updateReady = true;
-          reg.waiting.postMessage("take");
-        }
+        registration = reg;
+        // A newer worker activating now hands this page over to it in a moment.
+        taking = reg.active.state !== "activated";
+        isStale().then((stale) => {
+          if (stale) {
+            taking = true;
+            reloadOnce();
+          } else if (reg.waiting) {
+            Module.updateReady = true;
+            loaded.then(takeUpdate, () => {});
+          }
+        });
       }).catch(() => {});
       // After the first frame: on a slow link the worker's own downloads would delay it.
       const firstFrame = Module.onFirstFrame;
@@ -198,6 +250,7 @@
           .then(watchForUpdates)
           .catch((error) => console.warn("beltscan: offline play is not available: " + error));
       };
+      return loaded;
     }
     return load();
   }
