@@ -134,20 +134,34 @@
 
   // ---- offline play and updates ---------------------------------------------------------------
 
-  // The cache this build's worker keeps it in. Activating a newer worker deletes the older caches
-  // before it takes the pages over, so a page whose cache is gone while a worker is active is an
-  // older build than the one the worker serves, whichever worker delivered its files.
+  // The cache this build's worker keeps it in. A newer worker deletes the older caches while it
+  // activates (after it has taken the pages over), so a page whose cache is gone once the worker
+  // in charge is activated is an older build than the one that worker serves, whichever worker
+  // delivered its files.
   const CACHE = "beltscan-@BUILD_VERSION@";
   // Set where the page itself asks for the new build (at start, or between levels by the game):
   // only then may it reload at once.
   let taking = false;
   let registration = null;
 
+  function activated(worker) {
+    return new Promise((resolve) => {
+      const settled = () => !worker || worker.state === "activated" || worker.state === "redundant";
+      if (settled()) {
+        resolve();
+        return;
+      }
+      worker.addEventListener("statechange", () => settled() && resolve());
+    });
+  }
+
   function isStale() {
-    return caches.has(CACHE).then((kept) => !kept, () => false);
+    const worker = navigator.serviceWorker.controller || (registration && registration.active);
+    return activated(worker).then(() => caches.has(CACHE)).then((kept) => !kept, () => false);
   }
 
   // One reload a build: a page whose cache the browser dropped must not reload for ever.
+  let reloading = false;
   function reloadOnce() {
     const key = "beltscan-update-reload";
     try {
@@ -158,14 +172,14 @@
     } catch {
       // Without session storage the page still reloads; the worker serves the newer build.
     }
+    reloading = true;
     location.reload();
   }
 
-  // Asks the waiting worker to take over. Chromium drops an activation begun while the old worker
-  // still answers this page's requests (it stops the old worker, restarts it for them, and the
-  // new one stays waiting while a page of the old build is open), so the page asks only once its
-  // own files are in, and reloads if the new worker still waits: with no page left on the old
-  // worker, the new one activates before the reload's request is answered.
+  // Asks the waiting worker to take over, and reloads if it still waits a while later: Chromium
+  // drops an activation begun while the old worker answers requests (it stops the old worker,
+  // restarts it for them, and the new one waits until no page of the old build is open; with
+  // none left, as in a reload, it activates before the reload's request is answered).
   function takeUpdate() {
     taking = true;
     const waiting = registration && registration.waiting;
@@ -179,6 +193,36 @@
     } else {
       // Taken: by this page's request, or already by another page of the game.
       isStale().then((stale) => stale && reloadOnce());
+    }
+  }
+
+  // Before the page fetches its files: a build that arrived while the page was away is taken
+  // before any level starts, with no request of this page for the old worker to answer. The
+  // worker that delivered this page may already have given way to a newer one (and handed the
+  // page to it before any listener was there), so the page asks its cache. Resolves when the
+  // page is to load its files (no reload under way).
+  async function takeWaitingBuild() {
+    const reg = await navigator.serviceWorker.getRegistration().catch(() => null);
+    if (!reg || !reg.active) {
+      return;
+    }
+    registration = reg;
+    // A newer worker activating now hands this page over to it in a moment.
+    taking = reg.active.state !== "activated";
+    if (await isStale()) {
+      taking = true;
+      reloadOnce();
+    } else if (reg.waiting) {
+      Module.updateReady = true;
+      // The page's preloads and icons first: the load event waits for them.
+      await new Promise((resolve) => (document.readyState === "complete" ? resolve()
+        : window.addEventListener("load", resolve, { once: true })));
+      takeUpdate();
+      // The reload comes once the new worker is in (controllerchange) or from takeUpdate.
+      await new Promise((resolve) => setTimeout(resolve, 4000));
+    }
+    if (reloading) {
+      await new Promise(() => {});
     }
   }
 
@@ -221,27 +265,6 @@
           }
         });
       });
-      // A build that arrived while the page was away is taken before any level starts. The
-      // worker that delivered this page's files may already have given way to a newer one (and
-      // handed the page to it before the listener above was there), so the page asks its cache.
-      const loaded = load();
-      navigator.serviceWorker.getRegistration().then((reg) => {
-        if (!reg || !reg.active) {
-          return;
-        }
-        registration = reg;
-        // A newer worker activating now hands this page over to it in a moment.
-        taking = reg.active.state !== "activated";
-        isStale().then((stale) => {
-          if (stale) {
-            taking = true;
-            reloadOnce();
-          } else if (reg.waiting) {
-            Module.updateReady = true;
-            loaded.then(takeUpdate, () => {});
-          }
-        });
-      }).catch(() => {});
       // After the first frame: on a slow link the worker's own downloads would delay it.
       const firstFrame = Module.onFirstFrame;
       Module.onFirstFrame = () => {
@@ -250,7 +273,7 @@
           .then(watchForUpdates)
           .catch((error) => console.warn("beltscan: offline play is not available: " + error));
       };
-      return loaded;
+      return takeWaitingBuild().then(load);
     }
     return load();
   }
