@@ -247,11 +247,11 @@ async function pressStart(cdp) {
   const p = canvasPoint(0, MENU_BOTTOM + 160 + 95);
   await tap(cdp, p.x, p.y);
 }
-// The results window's NEXT LEVEL: 160 high, 190 above the bottom of its 860-high box in the
-// middle of the canvas.
+// The results window's NEXT LEVEL: 160 high, 190 above the bottom of its box in the middle of
+// the canvas, 860 high and 300 more for the records' rows.
 async function pressResults(cdp) {
   const canvasHeight = VIEWPORT.height / Math.min(VIEWPORT.width / 1080, VIEWPORT.height / 1920);
-  const p = canvasPoint(0, canvasHeight / 2 - 430 + 190 + 80);
+  const p = canvasPoint(0, canvasHeight / 2 - (860 + 300) / 2 + 190 + 80);
   await tap(cdp, p.x, p.y);
 }
 
@@ -343,9 +343,14 @@ async function playLevelByTouch(browser, base) {
   check(stillPage, "the page neither scrolls nor zooms under a swipe");
   // The results window opens after the level's end and fades in.
   await page.waitForTimeout(2500);
+  // The next level's LevelCreated already came with the level's end; the button's own work is
+  // the scene's restart, and a level 2 built by the new scene.
+  const pressedAt = game.lines.length;
   await pressResults(cdp);
-  const nextLevel = await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
-    "level 2 after the results button", 20000, from);
+  const restart = await game.wait((e) => e.event === "SceneRestarted",
+    "the scene's restart after the results button", 20000, pressedAt).catch(() => null);
+  const nextLevel = restart && await game.wait((e) => e.event === "LevelCreated" && e.LevelNumber === 2,
+    "level 2 after the results button", 20000, game.lines.indexOf(restart) + 1).catch(() => null);
   check(Boolean(nextLevel), "the results button leads to level 2");
   // Every answer of level 1 as the game reported it. The answer to a swipe in the level's last
   // frame is announced a step after the level's end, and after the next level's LevelCreated
