@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/sound_output.hpp"
 #include "app/web/page_hooks.hpp"
 #include "engine/log.hpp"
 #include "game/core/extensions.hpp"
@@ -44,6 +45,7 @@ void WebRun::OpenSound() {
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
     _session->GetEngine().SetAudioOutput(_sound.get());
+    PrepareInterfaceSounds(*_sound);
   } else {
     engine::Log::Info("audio: " + error + "; the game plays without sound");
   }
