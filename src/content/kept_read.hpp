@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@ namespace content {
 // The size and time of the last write of each of some files; none when one cannot be looked at.
 struct FileStamp {
   std::uintmax_t size = 0;
-  std::filesystem::file_time_type written;
+  // The last write, in seconds and nanoseconds.
+  int64_t writtenSeconds = 0;
+  int64_t writtenNanoseconds = 0;
   bool operator==(const FileStamp&) const = default;
 };
 std::optional<std::vector<FileStamp>> StampFiles(const std::vector<std::filesystem::path>& files);

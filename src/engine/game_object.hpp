@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/component_cast.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
 
@@ -50,7 +51,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : _components) {
       if (c->IsAlive()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
           return t;
         }
       }
@@ -62,7 +63,7 @@ class GameObject : public Object {
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components) {
       if (c->IsAlive()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
           out.push_back(t);
         }
       }

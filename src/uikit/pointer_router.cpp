@@ -1,5 +1,6 @@
 #include "uikit/pointer_router.hpp"
 
+#include "engine/component_cast.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "uikit/graphic.hpp"
@@ -48,7 +49,7 @@ const UiHit* PointerRouter::TopHit(glm::vec2 position) {
 PointerHandler* PointerRouter::HandlerOf(const UiHit& hit) {
   for (engine::Transform* t = &hit.graphic->GetTransform(); t != nullptr; t = t->Parent()) {
     for (const auto& component : t->GetGameObject().Components()) {
-      auto* handler = dynamic_cast<PointerHandler*>(component.get());
+      auto* handler = engine::ComponentCast<PointerHandler>(component.get());
       if (handler != nullptr && handler->IsAlive() && handler->Enabled()) {
         return handler->AcceptsPointer(hit.interactable) ? handler : nullptr;
       }
@@ -72,7 +73,7 @@ void PointerRouter::Deliver(PointerHandler& receiver, F&& call) const {
   call(receiver);
   // By index: a handler may add components to its object.
   for (size_t i = 0; i < object.Components().size(); ++i) {
-    auto* other = dynamic_cast<PointerHandler*>(object.Components()[i].get());
+    auto* other = engine::ComponentCast<PointerHandler>(object.Components()[i].get());
     if (other != nullptr && other != &receiver && other->IsAlive() && other->Enabled() &&
         other->AcceptsPointer(_pressedInteractable)) {
       call(*other);

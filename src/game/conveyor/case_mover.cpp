@@ -55,15 +55,23 @@ void CaseMover::Move(float speed) {
   if (target == nullptr) {
     return;
   }
-  const glm::vec3 position = Position();
-  const glm::vec3 direction = VectorRules::Normalized(target->Position() - position);
+  engine::GameObject* object = _transform.Get();
+  // Read once: nothing runs between the reads below that could move the box's instance point or
+  // the target, so the values are the ones each read would give.
+  const glm::vec3 offset = InstanceOffset();
+  const glm::vec3 targetPosition = target->Position();
+  const glm::vec3 position =
+      (object != nullptr ? object->GetTransform().Position() : glm::vec3(0.0f)) + offset;
+  const glm::vec3 direction = VectorRules::Normalized(targetPosition - position);
   const glm::vec3 next = position + direction * speed;
-  // The target is read again: it may be a moving object.
-  const glm::vec3 nextDirection = VectorRules::Normalized(target->Position() - next);
-  SetPosition(next);
+  const glm::vec3 nextDirection = VectorRules::Normalized(targetPosition - next);
+  if (object != nullptr) {
+    object->GetTransform().SetPosition(next - offset);
+  }
   if (VectorRules::Equal(nextDirection, direction)) {
     return;
   }
+  // The target is read again: it may be a moving object.
   SetPosition(target->Position());
   Finished.Invoke();
 }

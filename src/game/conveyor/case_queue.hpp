@@ -15,15 +15,15 @@ class CaseQueue {
 
   size_t Count() const { return _count; }
   bool Empty() const { return _count == 0; }
-  // 0 is the head, the case that came first.
-  CaseData* At(size_t i) const { return _slots[(_head + i) % _slots.size()]; }
+  // 0 is the head, the case that came first; i below Count().
+  CaseData* At(size_t i) const { return _slots[Wrap(_head + i)]; }
   CaseData* Peek() const { return _slots[_head]; }
 
   void Enqueue(CaseData* caseData) {
     if (_count == _slots.size()) {
       Grow();
     }
-    _slots[(_head + _count) % _slots.size()] = caseData;
+    _slots[Wrap(_head + _count)] = caseData;
     ++_count;
   }
 
@@ -31,20 +31,23 @@ class CaseQueue {
   CaseData* Dequeue() {
     CaseData* head = _slots[_head];
     _slots[_head] = nullptr;
-    _head = (_head + 1) % _slots.size();
+    _head = Wrap(_head + 1);
     --_count;
     return head;
   }
 
   void Clear() {
     for (size_t i = 0; i < _count; ++i) {
-      _slots[(_head + i) % _slots.size()] = nullptr;
+      _slots[Wrap(_head + i)] = nullptr;
     }
     _head = 0;
     _count = 0;
   }
 
  private:
+  // An index below twice the ring's size, onto the ring. Cheaper than a division: the belt asks
+  // for every case on every step.
+  size_t Wrap(size_t index) const { return index < _slots.size() ? index : index - _slots.size(); }
   void Grow() {
     std::vector<CaseData*> slots(_slots.size() * 2, nullptr);
     for (size_t i = 0; i < _count; ++i) {
