@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/audio/interface_sounds.hpp"
 #include "engine/log.hpp"
 
 namespace app {
@@ -17,6 +18,13 @@ SoundOutput::SoundOutput(engine::Engine& engine, bool enabled) : _engine(engine)
     return;
   }
   _engine.SetAudioOutput(_output.get());
+  PrepareInterfaceSounds(*_output);
+}
+
+void PrepareInterfaceSounds(openal::OpenAlOutput& output) {
+  for (const auto& clip : content::MakeInterfaceSounds()) {
+    output.Prepare(clip);
+  }
 }
 
 SoundOutput::~SoundOutput() {

@@ -24,4 +24,8 @@ class SoundOutput {
   std::unique_ptr<openal::OpenAlOutput> _output;
 };
 
+// Makes the game's interface sounds and hands them to the output: their first plays, in a
+// level, then neither make nor upload anything.
+void PrepareInterfaceSounds(openal::OpenAlOutput& output);
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/lib/window_run.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/lib/asset_paths.hpp"
@@ -59,8 +60,9 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   const AssetPaths paths(options.assetsDir);
   engine::Engine& engine = session.GetEngine();
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
-  // Screenshots are pictures of a moment: no sound for them.
-  const SoundOutput sound(engine, !screenshot);
+  // Opened once the first frame is shown: nothing sounds before the player's first input, and
+  // the device can take a while to open.
+  std::optional<SoundOutput> sound;
   SaveProblemNotice saveProblem;
   backend.SetOverlayWriter([&](gl::GlOverlay& overlay, glm::ivec2 size) {
     saveProblem.Write(overlay, size, engine.Store(), engine.GetTime().realtimeSinceStartup);
@@ -83,6 +85,10 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
     backend.Present(last);
     if (last) {
       break;
+    }
+    if (!sound) {
+      // Screenshots are pictures of a moment: no sound for them.
+      sound.emplace(engine, !screenshot);
     }
   }
   // Closing the window (SDL turns SIGINT and SIGTERM into the same close) ends the run like a

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/lib/asset_paths.hpp"
+#include "app/lib/sound_output.hpp"
 #include "app/web/page_hooks.hpp"
 #include "engine/device/system_language.hpp"
 #include "engine/log.hpp"
@@ -47,6 +48,7 @@ void WebRun::OpenSound() {
   _sound = openal::OpenAlOutput::Open(error);
   if (_sound) {
     _session->GetEngine().SetAudioOutput(_sound.get());
+    PrepareInterfaceSounds(*_sound);
   } else {
     engine::Log::Info("audio: " + error + "; the game plays without sound");
   }

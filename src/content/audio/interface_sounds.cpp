@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace content {
 namespace {
@@ -52,71 +53,90 @@ std::vector<int16_t> ToSamples(const std::vector<float>& mix) {
   return samples;
 }
 
+// Made when something first plays it: no clip sounds before the player's first input, and a
+// run without sound never makes one.
+std::shared_ptr<const engine::AudioClip> Lazy(const char* name,
+                                              std::function<std::vector<int16_t>()> make) {
+  return std::make_shared<engine::AudioClip>(name, kSoundRate, std::move(make));
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> MakeClick() {
-  // A short woody tick: a high partial that dies within a few milliseconds over a lower body.
-  const std::vector<float> mix = Render(
-      0.06f, {{2600.0f, 1800.0f, 0.0005f, 0.006f, 0.55f}, {900.0f, 700.0f, 0.001f, 0.015f, 0.35f}});
-  return std::make_shared<engine::AudioClip>("Button", kSoundRate, ToSamples(mix));
+  return Lazy("Button", [] {
+    // A short woody tick: a high partial that dies within a few milliseconds over a lower body.
+    const std::vector<float> mix = Render(0.06f, {{2600.0f, 1800.0f, 0.0005f, 0.006f, 0.55f},
+                                                  {900.0f, 700.0f, 0.001f, 0.015f, 0.35f}});
+    return ToSamples(mix);
+  });
 }
 
 std::shared_ptr<const engine::AudioClip> MakeUnavailable() {
-  // Two low, falling blips.
-  std::vector<float> first = Render(
-      0.24f, {{220.0f, 180.0f, 0.004f, 0.05f, 0.45f}, {440.0f, 360.0f, 0.004f, 0.04f, 0.15f}});
-  const std::vector<float> second = Render(
-      0.24f, {{180.0f, 150.0f, 0.004f, 0.05f, 0.45f}, {360.0f, 300.0f, 0.004f, 0.04f, 0.15f}},
-      0.11f);
-  for (size_t i = 0; i < first.size(); ++i) {
-    first[i] += second[i];
-  }
-  return std::make_shared<engine::AudioClip>("Unavail", kSoundRate, ToSamples(first));
+  return Lazy("Unavail", [] {
+    // Two low, falling blips.
+    std::vector<float> first = Render(
+        0.24f, {{220.0f, 180.0f, 0.004f, 0.05f, 0.45f}, {440.0f, 360.0f, 0.004f, 0.04f, 0.15f}});
+    const std::vector<float> second = Render(
+        0.24f, {{180.0f, 150.0f, 0.004f, 0.05f, 0.45f}, {360.0f, 300.0f, 0.004f, 0.04f, 0.15f}},
+        0.11f);
+    for (size_t i = 0; i < first.size(); ++i) {
+      first[i] += second[i];
+    }
+    return ToSamples(first);
+  });
 }
 
 std::shared_ptr<const engine::AudioClip> MakeCoin() {
-  // A bright two-note chime: a fifth, then the octave, with a bell-like overtone.
-  std::vector<float> first = Render(
-      0.45f, {{1318.5f, 1318.5f, 0.002f, 0.06f, 0.35f}, {3955.5f, 3955.5f, 0.001f, 0.02f, 0.08f}});
-  const std::vector<float> second = Render(
-      0.45f, {{1975.5f, 1975.5f, 0.002f, 0.12f, 0.35f}, {5926.5f, 5926.5f, 0.001f, 0.03f, 0.06f}},
-      0.07f);
-  for (size_t i = 0; i < first.size(); ++i) {
-    first[i] += second[i];
-  }
-  return std::make_shared<engine::AudioClip>("Money", kSoundRate, ToSamples(first));
+  return Lazy("Money", [] {
+    // A bright two-note chime: a fifth, then the octave, with a bell-like overtone.
+    std::vector<float> first = Render(0.45f, {{1318.5f, 1318.5f, 0.002f, 0.06f, 0.35f},
+                                              {3955.5f, 3955.5f, 0.001f, 0.02f, 0.08f}});
+    const std::vector<float> second = Render(
+        0.45f, {{1975.5f, 1975.5f, 0.002f, 0.12f, 0.35f}, {5926.5f, 5926.5f, 0.001f, 0.03f, 0.06f}},
+        0.07f);
+    for (size_t i = 0; i < first.size(); ++i) {
+      first[i] += second[i];
+    }
+    return ToSamples(first);
+  });
 }
 
 std::shared_ptr<const engine::AudioClip> MakeArrival() {
-  // A soft, low knock with a hint of the scanner's hum: the case has stopped under the screen.
-  const std::vector<float> mix = Render(
-      0.16f, {{330.0f, 260.0f, 0.002f, 0.035f, 0.5f}, {660.0f, 520.0f, 0.002f, 0.02f, 0.12f}});
-  return std::make_shared<engine::AudioClip>("CaseArrived", kSoundRate, ToSamples(mix));
+  return Lazy("CaseArrived", [] {
+    // A soft, low knock with a hint of the scanner's hum: the case has stopped under the screen.
+    const std::vector<float> mix = Render(
+        0.16f, {{330.0f, 260.0f, 0.002f, 0.035f, 0.5f}, {660.0f, 520.0f, 0.002f, 0.02f, 0.12f}});
+    return ToSamples(mix);
+  });
 }
 
 std::shared_ptr<const engine::AudioClip> MakeCountdown() {
-  // A clock's tick: short and high, unlike every other sound, so it is heard over them.
-  const std::vector<float> mix = Render(
-      0.09f, {{1760.0f, 1760.0f, 0.001f, 0.018f, 0.5f}, {3520.0f, 3520.0f, 0.001f, 0.008f, 0.15f}});
-  return std::make_shared<engine::AudioClip>("Countdown", kSoundRate, ToSamples(mix));
+  return Lazy("Countdown", [] {
+    // A clock's tick: short and high, unlike every other sound, so it is heard over them.
+    const std::vector<float> mix = Render(0.09f, {{1760.0f, 1760.0f, 0.001f, 0.018f, 0.5f},
+                                                  {3520.0f, 3520.0f, 0.001f, 0.008f, 0.15f}});
+    return ToSamples(mix);
+  });
 }
 
 std::shared_ptr<const engine::AudioClip> MakeLevelEnd() {
-  // Three rising notes of a major chord, the last one held: the level is over.
-  const float notes[] = {523.25f, 659.25f, 783.99f};
-  std::vector<float> mix(static_cast<size_t>(0.9f * static_cast<float>(kSoundRate)), 0.0f);
-  for (int i = 0; i < 3; ++i) {
-    const float decay = i == 2 ? 0.3f : 0.09f;
-    const std::vector<float> note =
-        Render(0.9f,
-               {{notes[i], notes[i], 0.003f, decay, 0.32f},
-                {notes[i] * 2.0f, notes[i] * 2.0f, 0.003f, decay * 0.5f, 0.08f}},
-               0.12f * static_cast<float>(i));
-    for (size_t s = 0; s < mix.size(); ++s) {
-      mix[s] += note[s];
+  return Lazy("LevelEnd", [] {
+    // Three rising notes of a major chord, the last one held: the level is over.
+    const float notes[] = {523.25f, 659.25f, 783.99f};
+    std::vector<float> mix(static_cast<size_t>(0.9f * static_cast<float>(kSoundRate)), 0.0f);
+    for (int i = 0; i < 3; ++i) {
+      const float decay = i == 2 ? 0.3f : 0.09f;
+      const std::vector<float> note =
+          Render(0.9f,
+                 {{notes[i], notes[i], 0.003f, decay, 0.32f},
+                  {notes[i] * 2.0f, notes[i] * 2.0f, 0.003f, decay * 0.5f, 0.08f}},
+                 0.12f * static_cast<float>(i));
+      for (size_t s = 0; s < mix.size(); ++s) {
+        mix[s] += note[s];
+      }
     }
-  }
-  return std::make_shared<engine::AudioClip>("LevelEnd", kSoundRate, ToSamples(mix));
+    return ToSamples(mix);
+  });
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> MakeInterfaceSounds() {

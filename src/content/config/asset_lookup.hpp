@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ref.hpp"
+#include "game/config/item_type_storage.hpp"
 
 namespace engine {
 class Material;
@@ -25,10 +26,8 @@ struct AssetLookup {
   std::function<engine::Ref<Game::BoxView>(const std::string&)> boxModel;
   std::function<engine::Ref<Game::BoxItemView>(const std::string&)> itemModel;
   std::function<std::shared_ptr<engine::Material>(const std::string&)> material;
-  // A picture by name, drawn in a look: the material the scanner gives what it shows.
-  std::function<std::shared_ptr<engine::Texture>(const std::string&,
-                                                 const std::shared_ptr<engine::Material>&)>
-      picture;
+  // What draws the picture of that name, when it is wanted.
+  std::function<Game::HintImageDrawer(const std::string&)> picture;
   // For a model name ("items/book") that none of them knows: why, naming its file; may be unset.
   std::function<std::string(const std::string&)> whyMissing;
 };

@@ -103,21 +103,12 @@ std::shared_ptr<Game::ItemTypeStorage> LoadItemTypes(const std::filesystem::path
     *target =
         Resolve(f, lookup, lookup.material, f.String(f.Field(root, "", key), key), key, "material");
   }
-  // Every type the board shows is a forbidden one: its picture takes the look the scanner gives
-  // an outlawed item.
-  std::function<std::shared_ptr<engine::Texture>(const std::string&)> picture;
-  if (lookup.picture) {
-    picture = [&lookup, &storage](const std::string& name) {
-      return lookup.picture(name, storage->XRayDenyMaterial);
-    };
-  }
+  // Pictures are drawn when the board first shows their type; a name that draws nothing is an
+  // error now all the same.
   for (size_t i = 0; i < hints.size(); ++i) {
     const auto& [hint, hintAt] = hints[i];
-    Game::ItemTypeSettings& type = storage->ItemTypes[i];
-    type.HintImage = Resolve(f, lookup, picture, hint, hintAt, "picture", PictureModel(hint));
-    if (type.HintImage) {
-      type.ExpertHintImage = lookup.picture(hint, storage->XRayMaterial);
-    }
+    storage->ItemTypes[i].drawHintImage =
+        Resolve(f, lookup, lookup.picture, hint, hintAt, "picture", PictureModel(hint));
   }
   f.Finish();
   return storage;

@@ -244,29 +244,23 @@ std::shared_ptr<engine::Texture> DrawSketch(const Sketch& sketch) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> HintPictures::Find(const std::string& name,
-                                                    const std::shared_ptr<engine::Material>& look) {
-  for (const auto& [pictureName, pictureLook, picture] : _pictures) {
-    if (pictureName == name && pictureLook == look.get()) {
-      return picture;
-    }
-  }
+Game::HintImageDrawer HintPictures::Drawer(const std::string& name) const {
   if (name.rfind(kHintPrefix, 0) != 0) {
-    return nullptr;
+    return {};
   }
   const engine::Ref<Game::BoxItemView> model =
       _models.FindItem(kItemPrefix + name.substr(std::char_traits<char>::length(kHintPrefix)));
   if (!model) {
-    return nullptr;
+    return {};
   }
-  _pictures.emplace_back(name, look.get(), Shared(*model, name, look.get(), _screen));
-  return std::get<2>(_pictures.back());
+  return [model, name, screen = _screen](const std::shared_ptr<engine::Material>& look) {
+    const Game::BoxItemView* drawn = model.Get();
+    return drawn == nullptr ? nullptr : Shared(*drawn, name, look.get(), screen);
+  };
 }
 
-void HintPictures::FillLookup(AssetLookup& lookup) {
-  lookup.picture = [this](const std::string& name, const std::shared_ptr<engine::Material>& look) {
-    return Find(name, look);
-  };
+void HintPictures::FillLookup(AssetLookup& lookup) const {
+  lookup.picture = [this](const std::string& name) { return Drawer(name); };
 }
 
 std::shared_ptr<engine::Texture> HintPictures::Draw(const Game::BoxItemView& model,

@@ -2,8 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -35,12 +33,12 @@ class HintPictures {
 
   // The scanner screen's background, behind every picture drawn from now on.
   void SetScreen(const glm::vec4& background) { _screen = background; }
-  // nullptr when no item model has the name. Without a look each part is drawn in the X-ray
-  // shading with its own colour.
-  std::shared_ptr<engine::Texture> Find(const std::string& name,
-                                        const std::shared_ptr<engine::Material>& look);
+  // What draws the picture of that name in a look, when it is called: unset when no item model
+  // has the name. Without a look each part is drawn in the X-ray shading with its own colour. It
+  // draws nothing once the model is gone, and may outlive this library.
+  Game::HintImageDrawer Drawer(const std::string& name) const;
   // Sets the lookup's picture entry to this library, which must outlive it.
-  void FillLookup(AssetLookup& lookup);
+  void FillLookup(AssetLookup& lookup) const;
 
   static std::shared_ptr<engine::Texture> Draw(const Game::BoxItemView& model,
                                                const std::string& name,
@@ -57,8 +55,6 @@ class HintPictures {
  private:
   const ModelLoader& _models;
   glm::vec4 _screen{0.0f, 0.0f, 0.0f, 1.0f};
-  std::vector<std::tuple<std::string, const engine::Material*, std::shared_ptr<engine::Texture>>>
-      _pictures;
 };
 
 }  // namespace content

@@ -29,4 +29,14 @@ bool ItemTypeSettings::CanUse(int32_t level) const {
   return false;
 }
 
+const std::shared_ptr<engine::Texture>& ItemTypeStorage::HintImageOf(size_t type, bool expert) {
+  ItemTypeSettings& settings = ItemTypes[type];
+  std::shared_ptr<engine::Texture>& picture =
+      expert ? settings.ExpertHintImage : settings.HintImage;
+  if (picture == nullptr && settings.drawHintImage) {
+    picture = settings.drawHintImage(expert ? XRayMaterial : XRayDenyMaterial);
+  }
+  return picture;
+}
+
 }  // namespace Game

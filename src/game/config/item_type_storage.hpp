@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,19 @@ enum class LevelRuleType : int32_t {
   LockLevel = 4,
 };
 
+// Draws an item type's picture for the board in a look (the material the scanner gives the item).
+using HintImageDrawer =
+    std::function<std::shared_ptr<engine::Texture>(const std::shared_ptr<engine::Material>& look)>;
+
 struct ItemTypeSettings {
   std::string Name;
+  // Both pictures are drawn when the board first shows the type (ItemTypeStorage::HintImageOf):
+  // a level forbids a few types, and drawing all of them held up the game's first frame.
   std::shared_ptr<engine::Texture> HintImage;
   // The same picture in the permitted look, which expert play gives outlawed items.
   std::shared_ptr<engine::Texture> ExpertHintImage;
+  // Unset where the pictures are given ready.
+  HintImageDrawer drawHintImage;
   // Visual variants of the type; never empty in a valid configuration.
   std::vector<engine::Ref<BoxItemView>> Templates;
   bool canBeForbidden = false;
@@ -45,6 +54,10 @@ struct ItemTypeStorage {
   std::shared_ptr<engine::Material> XRayMaterial;
   std::shared_ptr<engine::Material> XRayDenyMaterial;
   std::shared_ptr<engine::Material> OutlineMaterial;
+
+  // The HintImage of the type at index type, or with expert its ExpertHintImage, drawn now if it
+  // is not yet; none where the type has no picture.
+  const std::shared_ptr<engine::Texture>& HintImageOf(size_t type, bool expert);
 };
 
 }  // namespace Game

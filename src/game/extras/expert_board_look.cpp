@@ -31,20 +31,27 @@ void ExpertBoardLook::Show(bool expert) {
   if (board == nullptr) {
     return;
   }
-  const std::vector<ItemTypeSettings>& types = Settings::ItemTypes();
+  Game::ItemTypeStorage& storage = Settings::ItemTypeStorage();
+  const std::vector<ItemTypeSettings>& types = storage.ItemTypes;
   for (const auto& slot : board->Hints()) {
     engine::MeshRenderer* renderer = slot.Get();
     if (renderer == nullptr || !renderer->Enabled()) {
       continue;
     }
-    // The panel gave the slot its own material; its picture tells the type.
+    // The panel gave the slot its own material; its picture tells the type. A picture not drawn
+    // yet is none, which tells nothing.
     const std::shared_ptr<engine::Texture> shown = renderer->GetMaterial()->GetTexture("_MainTex");
-    for (const ItemTypeSettings& type : types) {
+    if (shown == nullptr) {
+      continue;
+    }
+    for (size_t i = 0; i < types.size(); ++i) {
+      const ItemTypeSettings& type = types[i];
       if (shown != type.HintImage && shown != type.ExpertHintImage) {
         continue;
       }
-      const std::shared_ptr<engine::Texture>& wanted =
-          expert && type.ExpertHintImage ? type.ExpertHintImage : type.HintImage;
+      const std::shared_ptr<engine::Texture>& drawn =
+          expert ? storage.HintImageOf(i, true) : type.HintImage;
+      const std::shared_ptr<engine::Texture>& wanted = drawn ? drawn : type.HintImage;
       if (wanted != shown) {
         renderer->GetMaterial()->SetTexture("_MainTex", wanted);
       }

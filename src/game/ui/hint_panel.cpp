@@ -45,16 +45,16 @@ void HintPanel::Hide() {
 void HintPanel::SetItem(const LevelDataPtr& levelData) {
   Hide();
   const std::vector<int32_t>& outlaws = levelData->OutlawItems();
-  const std::vector<ItemTypeSettings>& types = Settings::ItemTypes();
+  Game::ItemTypeStorage& types = Settings::ItemTypeStorage();
   // More forbidden types than slots: the first ones are shown.
   const size_t shown = std::min(outlaws.size(), _hints.size());
   for (size_t i = 0; i < shown; ++i) {
     engine::MeshRenderer* renderer = _hints[i].Get();
     const auto type = static_cast<size_t>(outlaws[i]);
-    if (renderer == nullptr || type >= types.size()) {
+    if (renderer == nullptr || type >= types.ItemTypes.size()) {
       continue;
     }
-    renderer->GetMaterial()->SetTexture("_MainTex", types[type].HintImage);
+    renderer->GetMaterial()->SetTexture("_MainTex", types.HintImageOf(type, false));
     renderer->SetEnabled(true);
   }
 }

@@ -71,6 +71,12 @@ unsigned OpenAlOutput::BufferOf(const std::shared_ptr<const engine::AudioClip>& 
   return buffer;
 }
 
+void OpenAlOutput::Prepare(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (clip && !clip->Samples().empty() && clip->SampleRate() > 0) {
+    BufferOf(clip);
+  }
+}
+
 void OpenAlOutput::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, float volume) {
   if (!clip || clip->Samples().empty() || clip->SampleRate() <= 0) {
     return;

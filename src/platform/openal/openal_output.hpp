@@ -17,7 +17,7 @@ namespace openal {
 //
 // Implemented: one-shot clips (mono 16-bit) at a volume, up to kVoices at once; a new clip takes
 // the voice that started longest ago when all are busy. Each clip is copied to the device once,
-// the first time it plays, and kept until the output closes.
+// when it is prepared or first plays, and kept until the output closes.
 // Not implemented: positions and listeners (every clip plays in the middle), looping, pitch,
 // streaming, device changes while running.
 class OpenAlOutput : public engine::AudioOutput {
@@ -31,6 +31,8 @@ class OpenAlOutput : public engine::AudioOutput {
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
   void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, float volume) override;
+  // Hands the clip to the device now, so its first play costs no more than any other.
+  void Prepare(const std::shared_ptr<const engine::AudioClip>& clip);
   // Blocks until no voice plays or seconds of real time have passed, so a last click is heard
   // before the device closes. Desktop only: a browser page cannot block.
   void Drain(float seconds);

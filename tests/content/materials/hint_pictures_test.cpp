@@ -69,7 +69,11 @@ TEST(HintPicturesTest, DrawTheModelFromAboveInTheScannersLook) {
     loader.LoadItem(folder / "thing.json", "items/thing");
     content::HintPictures pictures(loader);
     pictures.SetScreen(kScreen);
-    const auto picture = pictures.Find("hints/thing", look);
+    const Game::HintImageDrawer draw = pictures.Drawer("hints/thing");
+    ASSERT_TRUE(draw) << c.what;
+    EXPECT_FALSE(pictures.Drawer("items/thing")) << "pictures are named hints/<model>";
+    EXPECT_FALSE(pictures.Drawer("hints/other")) << "no item model of that name";
+    const auto picture = draw(look);
     ASSERT_NE(picture, nullptr) << c.what;
     float single = 0.0f;
     for (const Probe& p : c.probes) {

@@ -69,16 +69,20 @@ TEST(GameContentTest, TheShippedAssetsResolveEveryTemplateMaterialAndPicture) {
   EXPECT_EQ(xray->Shader(), engine::ShaderKind::SeeThrough);
   EXPECT_TRUE(xray->HasTexture("_MainTex"));
   EXPECT_TRUE(xray->HasTexture("_AddTex"));
-  const auto& items = *c.configuration.itemTypes;
+  auto& items = *c.configuration.itemTypes;
   EXPECT_NE(items.XRayMaterial, nullptr);
   EXPECT_NE(items.XRayDenyMaterial, nullptr);
   EXPECT_NE(items.XRayMaterial, items.XRayDenyMaterial) << "outlawed items look different";
   ASSERT_NE(items.OutlineMaterial, nullptr);
   EXPECT_EQ(items.OutlineMaterial->Shader(), engine::ShaderKind::Outline);
-  for (const auto& type : items.ItemTypes) {
+  for (size_t i = 0; i < items.ItemTypes.size(); ++i) {
+    const auto& type = items.ItemTypes[i];
     ASSERT_FALSE(type.Templates.empty()) << type.Name;
     EXPECT_TRUE(type.Templates[0]) << type.Name;
-    ASSERT_NE(type.HintImage, nullptr) << type.Name;
+    ASSERT_TRUE(type.drawHintImage) << type.Name;
+    EXPECT_EQ(type.HintImage, nullptr) << type.Name << ": drawn only when the board shows it";
+    EXPECT_EQ(type.ExpertHintImage, nullptr) << type.Name;
+    ASSERT_NE(items.HintImageOf(i, false), nullptr) << type.Name;
     // The silhouette fills a fair part of the picture but not all of it.
     const engine::Texture& picture = *type.HintImage;
     const int all = picture.Width() * picture.Height();
