@@ -92,11 +92,16 @@ class GameConsole {
     this.lines = [];
     this.errors = [];
     this.logs = [];
+    // What WebGL refused: the browser reports it on the console, frame after frame.
+    this.glErrors = [];
     this.waiters = [];
     page.on("console", (message) => {
       const text = message.text();
       if (message.type() === "error") {
         this.errors.push(text);
+      }
+      if (text.includes("GL_INVALID") || text.includes("WebGL: ")) {
+        this.glErrors.push(text);
       }
       if (text.startsWith("[")) {
         this.logs.push({ type: message.type(), text });
@@ -220,6 +225,8 @@ async function autoplay(browser, base) {
   check(differences.length === 0,
     `autoplay seed ${SEED}, ${LEVELS} levels: the browser's LevelSummary lines match the desktop's`,
     differences.join("\n  "));
+  check(game.glErrors.length === 0, "three levels drawn without a WebGL error",
+    game.glErrors.slice(0, 3).join(" | "));
   await context.close();
 }
 

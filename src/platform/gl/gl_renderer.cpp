@@ -79,6 +79,8 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_colorBuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
+    glDeleteFramebuffers(2, _edgeFramebuffers);
+    glDeleteRenderbuffers(2, _edgeBuffers);
   }
 }
 
@@ -90,8 +92,18 @@ void GlRenderer::EnsureTarget(glm::ivec2 size) {
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_colorBuffer);
     glGenRenderbuffers(1, &_depthBuffer);
+    glGenFramebuffers(2, _edgeFramebuffers);
+    glGenRenderbuffers(2, _edgeBuffers);
   }
   _targetSize = size;
+  const glm::ivec2 edgeSizes[2] = {{1, size.y}, {size.x, 1}};
+  for (int i = 0; i < 2; ++i) {
+    glBindRenderbuffer(GL_RENDERBUFFER, _edgeBuffers[i]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, edgeSizes[i].x, edgeSizes[i].y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _edgeFramebuffers[i]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              _edgeBuffers[i]);
+  }
   glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
@@ -161,11 +173,19 @@ void GlRenderer::Render(glm::ivec2 targetSize, float scale) {
     glUniform3fv(program.sunDirection, 1, glm::value_ptr(_sunDirection));
     glUniform3fv(program.sunColor, 1, glm::value_ptr(_sunColor));
     glUniform1i(program.pointCount, _pointCount);
+    // A shading without point lights has no such arrays (-1), and -1 + i would name some other
+    // uniform of it.
     for (int i = 0; i < _pointCount; ++i) {
       const PointLight& p = _points[static_cast<size_t>(i)];
-      glUniform3fv(program.pointPosition + i, 1, glm::value_ptr(p.position));
-      glUniform3fv(program.pointColor + i, 1, glm::value_ptr(p.color));
-      glUniform1f(program.pointRange + i, p.range);
+      if (program.pointPosition >= 0) {
+        glUniform3fv(program.pointPosition + i, 1, glm::value_ptr(p.position));
+      }
+      if (program.pointColor >= 0) {
+        glUniform3fv(program.pointColor + i, 1, glm::value_ptr(p.color));
+      }
+      if (program.pointRange >= 0) {
+        glUniform1f(program.pointRange + i, p.range);
+      }
     }
   }
   _program = nullptr;
@@ -176,27 +196,36 @@ void GlRenderer::Render(glm::ivec2 targetSize, float scale) {
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   if (sceneSize != targetSize) {
     // Stretching reads half a texel past the scene's edges: the last column and row are copied
     // one further out, so the edges do not fade into what lies beside the scene.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
     const glm::ivec2 s = sceneSize;
     if (s.x < targetSize.x) {
-      glBlitFramebuffer(s.x - 1, 0, s.x, s.y, s.x, 0, s.x + 1, s.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      CopyEdge(_edgeFramebuffers[0], {s.x - 1, 0, s.x, s.y}, {s.x, 0});
     }
     if (s.y < targetSize.y) {
       const int width = std::min(s.x + 1, targetSize.x);
-      glBlitFramebuffer(0, s.y - 1, width, s.y, 0, s.y, width, s.y + 1, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      CopyEdge(_edgeFramebuffers[1], {0, s.y - 1, width, s.y}, {0, s.y});
     }
   }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, targetSize.x, targetSize.y,
                     GL_COLOR_BUFFER_BIT, sceneSize == targetSize ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
+}
+
+void GlRenderer::CopyEdge(unsigned edge, const glm::ivec4& from, glm::ivec2 to) {
+  const glm::ivec2 size{from.z - from.x, from.w - from.y};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, edge);
+  glBlitFramebuffer(from.x, from.y, from.z, from.w, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, edge);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlRenderer::DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size) {

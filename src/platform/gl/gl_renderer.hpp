@@ -38,6 +38,9 @@ class GlRenderer {
   };
   void EnsureTarget(glm::ivec2 size);
   void GatherLights();
+  // Copies the picture's rectangle (x0, y0, x1, y1) to the place starting at to, by way of the
+  // edge framebuffer given.
+  void CopyEdge(unsigned edge, const glm::ivec4& from, glm::ivec2 to);
   void DrawCamera(size_t index, glm::ivec2 targetSize, glm::ivec2 size);
   void HideCovered(size_t index, const glm::ivec4& rect, glm::ivec2 size);
   void DrawOne(const DrawItem& item);
@@ -63,6 +66,10 @@ class GlRenderer {
   unsigned _framebuffer = 0;
   unsigned _colorBuffer = 0;
   unsigned _depthBuffer = 0;
+  // One column and one row of the picture, on their way to just past the scene's edges: OpenGL
+  // ES and WebGL refuse a copy within one framebuffer.
+  unsigned _edgeFramebuffers[2] = {0, 0};
+  unsigned _edgeBuffers[2] = {0, 0};
   glm::ivec2 _targetSize{0};
   uint64_t _frames = 0;
   // The camera's viewport in the window's pixels, for outlines measured in pixels.

@@ -221,6 +221,28 @@ TEST_F(GlRendererTest, PointLightFadesWithDistance) {
   EXPECT_GT(nearLamp.r, nearLamp.b + 0.2f);
 }
 
+// Every shading is given the frame's lamps; one that has none must be left as it is.
+TEST_F(GlRendererTest, LampsLeaveTheShadingsWithoutLightsUntouched) {
+  AddCamera();
+  AddBox("lit", {-1.5f, 0, 0}, Flat(glm::vec4(1.0f), engine::ShaderKind::Standard),
+         glm::vec3(2.0f, 2.0f, 0.2f));
+  AddBox("flat", {1.5f, 0, 0}, Flat(kGreen), glm::vec3(2.0f, 2.0f, 0.2f));
+  for (int i = 0; i < 4; ++i) {
+    auto& lamp = engine->CreateGameObject("lamp");
+    lamp.GetTransform().SetPosition({-1.5f + 0.2f * static_cast<float>(i), 0.0f, -1.0f});
+    auto* light = lamp.AddComponent<engine::Light>();
+    light->SetKind(engine::LightKind::Point);
+    light->SetRange(3.0f);
+    light->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  Frame();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_TRUE(Near(Pixel(44, 32), kGreen));
+  EXPECT_GT(Pixel(20, 32).r, 0.5f);
+}
+
 TEST_F(GlRendererTest, XRayBodyIsSeeThrough) {
   AddCamera().SetBackgroundColor(kRed);
   AddBox("ghost", {0, 0, 0}, Flat({0.2f, 0.5f, 1.0f, 0.3f}, engine::ShaderKind::SeeThrough));
