@@ -1,7 +1,6 @@
 # Copies the page next to the browser build with the game's version written into it, writes the
-# build's byte counts into the loader and names the service worker's cache (which the loader
-# knows as its own build's) after every file it keeps, then puts a gzip and a brotli copy beside
-# each file:
+# build's byte counts into the loader and names the service worker's cache after every file it
+# keeps, then puts a gzip and a brotli copy beside each file:
 # cmake -DPAGE=<page folder> -DOUT=<build folder> -DBELTSCAN_VERSION=<version> -P web_page.cmake
 file(GLOB _files ${PAGE}/*)
 foreach(_file ${_files})
@@ -18,26 +17,17 @@ foreach(_built beltscan.js beltscan.wasm beltscan.data)
   string(MAKE_C_IDENTIFIER ${_built} _id)
   set(SIZE_${_id} ${_size})
 endforeach()
-# The loader knows its own build's version, which is a hash over the files, the loader among
-# them: it is hashed with the version's place left as it stands in the source.
-set(BUILD_VERSION "@BUILD_VERSION@")
-set(_unversioned ${OUT}/CMakeFiles/boot.js.unversioned)
-configure_file(${PAGE}/boot.js ${_unversioned} @ONLY)
+configure_file(${PAGE}/boot.js ${OUT}/boot.js @ONLY)
 # Every file the worker keeps: a change to any of them is a new build.
 set(_kept index.html boot.js beltscan.js beltscan.wasm beltscan.data manifest.webmanifest
   icon-192.png icon-512.png icon-maskable-512.png)
 set(_stamp "")
 foreach(_built ${_kept})
-  if(_built STREQUAL "boot.js")
-    file(SHA256 ${_unversioned} _hash)
-  else()
-    file(SHA256 ${OUT}/${_built} _hash)
-  endif()
+  file(SHA256 ${OUT}/${_built} _hash)
   string(APPEND _stamp ${_hash})
 endforeach()
 string(SHA256 _version "${_stamp}")
 string(SUBSTRING ${_version} 0 16 BUILD_VERSION)
-configure_file(${PAGE}/boot.js ${OUT}/boot.js @ONLY)
 configure_file(${PAGE}/sw.js ${OUT}/sw.js @ONLY)
 # A server that can send them precompressed sends these (./web serve does).
 find_program(_gzip gzip REQUIRED)

@@ -134,95 +134,11 @@
 
   // ---- offline play and updates ---------------------------------------------------------------
 
-  // The cache this build's worker keeps it in. A newer worker deletes the older caches while it
-  // activates (after it has taken the pages over), so a page whose cache is gone once the worker
-  // in charge is activated is an older build than the one that worker serves, whichever worker
-  // delivered its files.
-  const CACHE = "beltscan-@BUILD_VERSION@";
-  // Set where the page itself asks for the new build (at start, or between levels by the game):
-  // only then may it reload at once.
-  let taking = false;
   let registration = null;
 
-  function activated(worker) {
-    return new Promise((resolve) => {
-      const settled = () => !worker || worker.state === "activated" || worker.state === "redundant";
-      if (settled()) {
-        resolve();
-        return;
-      }
-      worker.addEventListener("statechange", () => settled() && resolve());
-    });
-  }
-
-  function isStale() {
-    const worker = navigator.serviceWorker.controller || (registration && registration.active);
-    return activated(worker).then(() => caches.has(CACHE)).then((kept) => !kept, () => false);
-  }
-
-  // One reload a build: a page whose cache the browser dropped must not reload for ever.
-  let reloading = false;
-  function reloadOnce() {
-    const key = "beltscan-update-reload";
-    try {
-      if (sessionStorage.getItem(key) === CACHE) {
-        return;
-      }
-      sessionStorage.setItem(key, CACHE);
-    } catch {
-      // Without session storage the page still reloads; the worker serves the newer build.
-    }
-    reloading = true;
-    location.reload();
-  }
-
-  // Asks the waiting worker to take over, and reloads if it still waits a while later: Chromium
-  // drops an activation begun while the old worker answers requests (it stops the old worker,
-  // restarts it for them, and the new one waits until no page of the old build is open; with
-  // none left, as in a reload, it activates before the reload's request is answered).
   function takeUpdate() {
-    taking = true;
-    const waiting = registration && registration.waiting;
-    if (waiting) {
-      waiting.postMessage("take");
-      setTimeout(() => {
-        if (registration.waiting === waiting) {
-          reloadOnce();
-        }
-      }, 3000);
-    } else {
-      // Taken: by this page's request, or already by another page of the game.
-      isStale().then((stale) => stale && reloadOnce());
-    }
-  }
-
-  // Before the page fetches its files: a build that arrived while the page was away is taken
-  // before any level starts, with no request of this page for the old worker to answer. The
-  // worker that delivered this page may already have given way to a newer one (and handed the
-  // page to it before any listener was there), so the page asks its cache. Resolves when the
-  // page is to load its files (no reload under way).
-  async function takeWaitingBuild() {
-    const reg = await navigator.serviceWorker.getRegistration().catch(() => null);
-    if (!reg || !reg.active) {
-      return;
-    }
-    registration = reg;
-    // A newer worker activating now hands this page over to it in a moment.
-    taking = reg.active.state !== "activated";
-    if (await isStale()) {
-      taking = true;
-      reloadOnce();
-    } else if (reg.waiting) {
-      Module.updateReady = true;
-      // The page's preloads and icons first: the load event waits for them.
-      await new Promise((resolve) => (document.readyState === "complete" ? resolve()
-        : window.addEventListener("load", resolve, { once: true })));
-      takeUpdate();
-      // The reload comes once the new worker is in (controllerchange) or from takeUpdate.
-      await new Promise((resolve) => setTimeout(resolve, 4000));
-    }
-    if (reloading) {
-      await new Promise(() => {});
+    if (registration && registration.waiting) {
+      registration.waiting.postMessage("take");
     }
   }
 
@@ -251,20 +167,29 @@
   function start() {
     if ("serviceWorker" in navigator && (location.protocol === "https:" ||
         location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
-      // A newer worker took this page over: reload now if the page asked for it or the game has
-      // not begun; otherwise the game takes it at the next scene load, never inside a level.
+      let reloading = false;
       navigator.serviceWorker.addEventListener("controllerchange", () => {
-        isStale().then((stale) => {
-          if (!stale) {
-            return;
-          }
-          if (taking || !window.beltscanFirstFrameMs) {
-            reloadOnce();
-          } else {
-            Module.updateReady = true;
-          }
-        });
+        if (!reloading && Module.updateReady) {
+          reloading = true;
+          location.reload();
+        }
       });
+      // The worker that served this page: a newer one may take over before the listener above
+      // is there to hear it, and the page would then stay the old build under the new worker.
+      const servedBy = navigator.serviceWorker.controller;
+      // A build that arrived while the page was away is taken before any level starts.
+      navigator.serviceWorker.getRegistration().then((reg) => {
+        if (!reg || !servedBy) {
+          return;
+        }
+        if (reg.active && reg.active !== servedBy && !reloading) {
+          reloading = true;
+          location.reload();
+        } else if (reg.waiting) {
+          Module.updateReady = true;
+          reg.waiting.postMessage("take");
+        }
+      }).catch(() => {});
       // After the first frame: on a slow link the worker's own downloads would delay it.
       const firstFrame = Module.onFirstFrame;
       Module.onFirstFrame = () => {
@@ -273,7 +198,6 @@
           .then(watchForUpdates)
           .catch((error) => console.warn("beltscan: offline play is not available: " + error));
       };
-      return takeWaitingBuild().then(load);
     }
     return load();
   }

@@ -48,9 +48,8 @@ self.addEventListener("fetch", (event) => {
     return;
   }
   // The page's options live in its query ("?autoplay&seed=7"): the same cached page serves all.
-  // Only this build's cache: opening it would make it anew once a newer build has deleted it,
-  // and the page reads its cache's presence as "this build is still the current one".
   event.respondWith(
-    caches.match(request, { cacheName: CACHE, ignoreSearch: true })
+    caches.open(CACHE)
+      .then((cache) => cache.match(request, { ignoreSearch: true }))
       .then((cached) => cached || fetch(request)));
 });
