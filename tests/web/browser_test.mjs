@@ -688,21 +688,30 @@ async function secondBuild(browser) {
       "after the deploy the page runs build A and announces B without interrupting the game",
       `running ${first}, announced ${announced}`);
 
-    // Under a heavily loaded machine the page sometimes still ran the first build after the
-    // second reload; one more is allowed, and said, until the cause is known.
+    // The second reload runs the second build: the page asked the new worker to take over while
+    // the first build played, and takes it before its game begins if it must. A third reload,
+    // if the second fails, only says how far off it was.
     let second = null;
     let reloads = 1;
-    for (; reloads <= 2 && second !== "B"; ++reloads) {
-      await page.reload();
+    let seconds = 0;
+    while (second !== "B" && reloads < 3) {
+      reloads += 1;
+      const reloaded = Date.now();
+      // A navigation that does not commit reads as no build, below.
+      await page.reload().catch(() => {});
       for (let i = 0; i < 100 && second !== "B"; ++i) {
         await page.waitForTimeout(200);
         second = await build();
       }
+      seconds = (Date.now() - reloaded) / 1000;
     }
-    console.log(`figure: the second build ran after ${reloads} reloads from the deploy`);
-    check(second === "B", "the second build runs within three reloads", `running ${second}`);
+    console.log(`figure: the second build ran after ${second === "B" ? reloads : "more than 3"} ` +
+      `reloads from the deploy (${seconds.toFixed(1)} s after the last)`);
+    check(second === "B" && reloads === 2, "the second build runs within two reloads",
+      `running ${second} after ${reloads} reloads`);
   } finally {
-    await context.close();
+    // A page stuck in a navigation must not hold the test.
+    await Promise.race([context.close(), new Promise((resolve) => setTimeout(resolve, 20000))]);
     server.close();
     for (const folder of Object.values(builds)) {
       fs.rmSync(folder, { recursive: true, force: true });

@@ -134,12 +134,62 @@
 
   // ---- offline play and updates ---------------------------------------------------------------
 
+  // Chromium drops an activation begun while the old worker answers the page's own requests (it
+  // stops the old worker, the requests start it again, and the new one waits until no page of
+  // the old build is open). So the page asks the waiting worker to take over only when it has
+  // nothing in flight: once its files and the document are in. The new worker then takes over
+  // while the old build plays on from memory, and the page reloads into it at a scene load,
+  // never inside a level. Every wait here ends in time and the page plays the build it has.
+  const supported = "serviceWorker" in navigator && (location.protocol === "https:" ||
+    location.hostname === "127.0.0.1" || location.hostname === "localhost");
+  // The worker that delivered this page. Once another takes its place, the page is an older
+  // build than the one in charge.
+  const servedBy = supported ? navigator.serviceWorker.controller : null;
+  let replaced = false;
+  let begun = false;
+  let reloading = false;
   let registration = null;
+  let filesIn = null;
 
-  function takeUpdate() {
-    if (registration && registration.waiting) {
-      registration.waiting.postMessage("take");
+  // Resolves with the promise's value, or with null once ms have passed.
+  function within(ms, promise) {
+    return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(null), ms))]);
+  }
+
+  function documentLoaded() {
+    return document.readyState === "complete" ? Promise.resolve(true)
+      : new Promise((resolve) => window.addEventListener("load", () => resolve(true), { once: true }));
+  }
+
+  function reload() {
+    if (!reloading) {
+      reloading = true;
+      location.reload();
     }
+  }
+
+  function askToTake(reg) {
+    if (reg && reg.waiting) {
+      reg.waiting.postMessage("take");
+    }
+  }
+
+  // The new worker in charge, or null after ms.
+  function replacement(ms) {
+    return replaced ? Promise.resolve(true) : within(ms, new Promise((resolve) =>
+      navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true), { once: true })));
+  }
+
+  // Called by the game at a scene load once the start menu has said a new build is ready.
+  function takeUpdate() {
+    if (replaced) {
+      reload();
+      return;
+    }
+    askToTake(registration);
+    // Only while the scene loads: a late answer must not cut into the next level. Without one,
+    // the page plays on and the next start runs the new build.
+    replacement(1500).then((taken) => taken && reload());
   }
 
   function watchForUpdates(reg) {
@@ -147,6 +197,7 @@
     const announce = () => {
       if (reg.waiting && navigator.serviceWorker.controller) {
         Module.updateReady = true;
+        filesIn.then(() => askToTake(reg));
       }
     };
     announce();
@@ -164,42 +215,66 @@
     });
   }
 
-  function start() {
-    if ("serviceWorker" in navigator && (location.protocol === "https:" ||
-        location.hostname === "127.0.0.1" || location.hostname === "localhost")) {
-      let reloading = false;
-      navigator.serviceWorker.addEventListener("controllerchange", () => {
-        if (!reloading && Module.updateReady) {
-          reloading = true;
-          location.reload();
-        }
-      });
-      // The worker that served this page: a newer one may take over before the listener above
-      // is there to hear it, and the page would then stay the old build under the new worker.
-      const servedBy = navigator.serviceWorker.controller;
-      // A build that arrived while the page was away is taken before any level starts.
-      navigator.serviceWorker.getRegistration().then((reg) => {
-        if (!reg || !servedBy) {
-          return;
-        }
-        if (reg.active && reg.active !== servedBy && !reloading) {
-          reloading = true;
-          location.reload();
-        } else if (reg.waiting) {
-          Module.updateReady = true;
-          reg.waiting.postMessage("take");
-        }
-      }).catch(() => {});
-      // After the first frame: on a slow link the worker's own downloads would delay it.
-      const firstFrame = Module.onFirstFrame;
-      Module.onFirstFrame = () => {
-        firstFrame();
-        navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
-          .then(watchForUpdates)
-          .catch((error) => console.warn("beltscan: offline play is not available: " + error));
-      };
+  // Before the page fetches its files: a build that waits (it arrived while no page of the game
+  // was open, or its takeover was dropped) is taken before the game begins.
+  async function takeWaitingBuild() {
+    if (!servedBy) {
+      return;
     }
-    return load();
+    const reg = await within(2000, navigator.serviceWorker.getRegistration().catch(() => null));
+    if (!reg) {
+      return;
+    }
+    registration = reg;
+    if (reg.active && reg.active !== servedBy) {
+      replaced = true;
+      reload();
+    } else if (reg.waiting) {
+      Module.updateReady = true;
+      // The page's preloads and icons first: the load event comes once they are in. If they
+      // never come, the page does not ask and plays the build it has.
+      if (await within(3000, documentLoaded())) {
+        askToTake(reg);
+        await replacement(3000);
+      }
+    }
+    if (reloading) {
+      // The reload replaces this page; should it not come, the player still gets a game.
+      await within(5000, new Promise(() => {}));
+    }
+  }
+
+  function start() {
+    if (!supported) {
+      return load();
+    }
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      // The first worker a page gets takes it over too; that is no new build.
+      if (!servedBy) {
+        return;
+      }
+      replaced = true;
+      Module.updateReady = true;
+      // Before the game has begun nothing is lost, and files already fetched may be the old
+      // build's; once it has, the game reloads at the next scene load.
+      if (!begun) {
+        reload();
+      }
+    });
+    // After the first frame: on a slow link the worker's own downloads would delay it.
+    const firstFrame = Module.onFirstFrame;
+    Module.onFirstFrame = () => {
+      begun = true;
+      firstFrame();
+      navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
+        .then(watchForUpdates)
+        .catch((error) => console.warn("beltscan: offline play is not available: " + error));
+    };
+    const loaded = takeWaitingBuild().then(load);
+    // Nothing of the page's own is in flight once its files and the document are in; a page
+    // that could not load them asks nothing.
+    filesIn = loaded.then(documentLoaded, () => new Promise(() => {}));
+    return loaded;
   }
 
   start().catch((error) => showError("The game could not be loaded: " + error.message));

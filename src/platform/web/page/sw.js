@@ -1,8 +1,8 @@
 // Keeps the build for offline play: everything the page needs is cached when the worker
 // installs, fetched past the browser's HTTP cache so that it is this build's and no older one's,
 // and served from the cache first. The cache is named after every file it keeps, so a new build
-// installs beside the old one; the page lets the game take it between levels ("take"), and the
-// old cache goes once it has.
+// installs beside the old one and waits until a page asks it to take over ("take"); the old
+// cache goes once it has.
 "use strict";
 
 const CACHE = "beltscan-@BUILD_VERSION@";
@@ -48,8 +48,9 @@ self.addEventListener("fetch", (event) => {
     return;
   }
   // The page's options live in its query ("?autoplay&seed=7"): the same cached page serves all.
+  // Only this build's cache: opening it would make it anew, empty, once a newer build has
+  // deleted it.
   event.respondWith(
-    caches.open(CACHE)
-      .then((cache) => cache.match(request, { ignoreSearch: true }))
+    caches.match(request, { cacheName: CACHE, ignoreSearch: true })
       .then((cached) => cached || fetch(request)));
 });
