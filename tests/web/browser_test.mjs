@@ -14,8 +14,9 @@
 // 5. Stored progress of the wrong kinds is kept aside and the game starts at level 1; where the
 //    storage is full it is left alone and the reason reads as words.
 // 6. With a notch emulated (safe-area insets), the level bar lies below it.
-// 7. Two builds deployed in turn on a server that sends no caching headers: the page announces
-//    the second while it runs the first, and runs the second within two reloads; the loading
+// 7. Builds deployed in turn on a server that sends no caching headers: the page announces the
+//    second while it runs the first, and runs the second within two reloads; a third, waiting
+//    in the worker when the page loads, runs at that load, before any game begins; the loading
 //    bar moves before the first frame and is gone at it.
 // 8. A phone on its side in a German browser: the page's "turn your phone" screen speaks German
 //    once the game has chosen its language, and the page's lang says so.
@@ -616,6 +617,15 @@ function deployable(name) {
   return folder;
 }
 
+// A page of the site that is no page of the game: it has the worker look for a new build, which
+// then waits, as one that arrived while no page of the game was open does.
+const UPDATE_PAGE = `<!doctype html><title>checking</title><script>
+navigator.serviceWorker.getRegistration().then((reg) => {
+  reg.update();
+  setInterval(() => { if (reg.waiting) { document.title = "waiting"; } }, 100);
+});
+</script>`;
+
 // An ordinary server: the files with an old Last-Modified and no Cache-Control, so the browser's
 // HTTP cache may keep them for days by its own rule.
 function serveDeployed() {
@@ -624,6 +634,11 @@ function serveDeployed() {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     const name = url.pathname === "/" ? "index.html" : url.pathname.slice(1);
+    if (name === "update.html") {
+      response.writeHead(200, { "Content-Type": "text/html" });
+      response.end(UPDATE_PAGE);
+      return;
+    }
     if (!PAGE_FILES.includes(name)) {
       response.writeHead(404);
       response.end();
@@ -640,7 +655,7 @@ function serveDeployed() {
 }
 
 async function secondBuild(browser) {
-  const builds = { A: deployable("A"), B: deployable("B") };
+  const builds = { A: deployable("A"), B: deployable("B"), C: deployable("C") };
   const { server, state } = await serveDeployed();
   const base = `http://127.0.0.1:${server.address().port}`;
   const context = await phoneContext(browser);
@@ -709,6 +724,33 @@ async function secondBuild(browser) {
       `reloads from the deploy (${seconds.toFixed(1)} s after the last)`);
     check(second === "B" && reloads === 2, "the second build runs within two reloads",
       `running ${second} after ${reloads} reloads`);
+
+    // A third build, waiting in the worker when the page loads: it runs at that load.
+    state.folder = builds.C;
+    await page.goto(`${base}/update.html`);
+    let waiting = false;
+    for (let i = 0; i < 100 && !waiting; ++i) {
+      await page.waitForTimeout(200);
+      waiting = await page.title().catch(() => "") === "waiting";
+    }
+    let loads = 0;
+    page.on("framenavigated", (frame) => {
+      if (frame === page.mainFrame()) {
+        loads += 1;
+      }
+    });
+    game = new GameConsole(page);
+    await page.goto(`${base}/?seed=${SEED}`).catch(() => {});
+    let third = null;
+    for (let i = 0; i < 100 && third !== "C"; ++i) {
+      await page.waitForTimeout(200);
+      third = await build();
+    }
+    const begun = game.lines.filter((e) => e.event === "FirstFrame").length;
+    console.log(`figure: a build waiting at the page's load ran after ${loads} page loads`);
+    check(waiting && third === "C" && begun === 1,
+      "a build waiting when the page loads is taken before the game begins",
+      `waiting ${waiting}, running ${third}, first frames ${begun}`);
   } finally {
     // A page stuck in a navigation must not hold the test.
     await Promise.race([context.close(), new Promise((resolve) => setTimeout(resolve, 20000))]);

@@ -151,6 +151,17 @@
   let registration = null;
   let filesIn = null;
 
+  // The tab's icon and the install manifest. The browser fetches them by itself once they are
+  // linked (the icon right after the load event), and such a request, answered by the old
+  // build's worker while it is asked to give way, keeps the new build waiting.
+  function linkIcons() {
+    document.querySelector('link[rel="icon"]').href = "icon-192.png";
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.appendChild(manifest);
+  }
+
   // Resolves with the promise's value, or with null once ms have passed.
   function within(ms, promise) {
     return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(null), ms))]);
@@ -246,6 +257,7 @@
 
   function start() {
     if (!supported) {
+      linkIcons();
       return load();
     }
     navigator.serviceWorker.addEventListener("controllerchange", () => {
@@ -270,7 +282,10 @@
         .then(watchForUpdates)
         .catch((error) => console.warn("beltscan: offline play is not available: " + error));
     };
-    const loaded = takeWaitingBuild().then(load);
+    const loaded = takeWaitingBuild().then(() => {
+      linkIcons();
+      return load();
+    });
     // Nothing of the page's own is in flight once its files and the document are in; a page
     // that could not load them asks nothing.
     filesIn = loaded.then(documentLoaded, () => new Promise(() => {}));
