@@ -189,7 +189,9 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(const std::string& na
   _asyncLoad->operation = std::make_shared<SceneLoadOperation>();
   const auto reader = _sceneReaders.find(name);
   if (reader != _sceneReaders.end() && reader->second) {
-    _asyncLoad->read = std::make_unique<SceneContentRead>(reader->second);
+    // Where no frame is shown there is no frame to keep smooth while the content is read: it is
+    // read when taken, without a thread of its own.
+    _asyncLoad->read = std::make_unique<SceneContentRead>(reader->second, _framesShown);
   }
   return _asyncLoad->operation;
 }
