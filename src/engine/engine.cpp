@@ -516,7 +516,8 @@ void Engine::ForEachComponent(const char* hook, Runs&& runs, Call&& call) {
 
 // Per-frame hooks go to started components that are active and enabled.
 bool Engine::IsRunning(const Component& c) {
-  return c._started && c.IsActiveAndEnabled();
+  // Component::IsActiveAndEnabled spelt out, so that the hook loops make no call for it.
+  return c._started && c._enabled && c._owner.ActiveInHierarchy() && c.IsAlive();
 }
 
 // Like ForEachComponent over the hook's list, which holds every component that could run in
