@@ -74,7 +74,7 @@ for (const file of ["index.html", "beltscan.js", "beltscan.wasm", "beltscan.data
 }
 {
   // The page shows the version the desktop binary prints: one number for every build.
-  const printed = spawnSync(desktopBinary, ["--version"], { encoding: "utf8" }).stdout.trim();
+  const printed = spawnSync(desktopBinary, ["--version"], { encoding: "utf8", timeout: 30000 }).stdout.trim();
   const page = fs.readFileSync(path.join(buildDir, "index.html"), "utf8");
   const version = printed.replace(/^beltscan /, "");
   check(/^\d+\.\d+\.\d+$/.test(version) && page.includes(`<meta name="version" content="${version}">`) &&
@@ -183,8 +183,13 @@ async function tap(cdp, x, y) {
 function desktopSummaries() {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), "beltscan-web-test-"));
   const run = spawnSync(desktopBinary, ["--headless", "--autoplay", "--seed", String(SEED),
-    "--levels", String(LEVELS), "--quiet", "--data-dir", dataDir], { encoding: "utf8" });
+    "--levels", String(LEVELS), "--quiet", "--data-dir", dataDir],
+    { encoding: "utf8", timeout: 180000 });
   fs.rmSync(dataDir, { recursive: true, force: true });
+  // A run that never ends must fail the test, not hold it until CTest's limit.
+  if (run.error && run.error.code === "ETIMEDOUT") {
+    fatal("the desktop's headless run did not finish within 180 s");
+  }
   if (run.status !== 0) {
     fatal(`the desktop's headless run failed (${run.status}): ${run.stderr}`);
   }
