@@ -9,6 +9,7 @@
 #include "app/lib/json_line.hpp"
 #include "app/lib/save_problem_notice.hpp"
 #include "app/lib/sound_output.hpp"
+#include "platform/gl/program_cache.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -59,6 +60,8 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
   }
   const AssetPaths paths(options.assetsDir);
   engine::Engine& engine = session.GetEngine();
+  // The shaders' programs as the driver linked them last time, where it offers that.
+  const gl::ProgramCache programs(session.DataFolder() / kProgramFolderName);
   sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
   // Opened once the first frame is shown: nothing sounds before the player's first input, and
   // the device can take a while to open.
