@@ -43,10 +43,17 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
              << ")";
 }
 
+// Where the player stands: the level reached, and whether expert play is on. Expert play can be
+// switched on before the first level is played, and then its records line shows with the help.
+struct Progress {
+  int level = 0;
+  bool expert = false;
+};
+
 // The start menu of the first level and of a later one, at the shapes of phones held upright, a
 // tablet either way round and a landscape window: no piece of the menu lies over another, over
 // the worker, who stands in full view, or over the board of the forbidden items.
-class StartMenuLayoutTest : public ::testing::TestWithParam<std::tuple<glm::ivec2, int>> {
+class StartMenuLayoutTest : public ::testing::TestWithParam<std::tuple<glm::ivec2, Progress>> {
  protected:
   void SetUp() override {
     LocalText::ResetLocalization();
@@ -56,8 +63,9 @@ class StartMenuLayoutTest : public ::testing::TestWithParam<std::tuple<glm::ivec
     engine = std::make_unique<engine::Engine>(std::move(options));
     engine->GetInput().SetScreenSize(Size().x, Size().y);
     // A later level shows the records line where the first shows how to play.
-    if (std::get<1>(GetParam()) > 0) {
-      engine::Prefs::SetInt("CurrentLevel", std::get<1>(GetParam()));
+    const Progress progress = std::get<1>(GetParam());
+    engine::Prefs::SetInt("CurrentLevel", progress.level);
+    if (progress.expert) {
       engine::Prefs::SetInt(Game::ExtraKeys::kExpertMode, 1);
       engine::Prefs::SetInt(Game::ExtraKeys::kExpertLongestRun, 12);
     }
@@ -148,10 +156,11 @@ TEST_P(StartMenuLayoutTest, NoPieceOfTheMenuLiesOverAnotherOrOverTheWorker) {
   }
 }
 
-std::string Name(const ::testing::TestParamInfo<std::tuple<glm::ivec2, int>>& info) {
+std::string Name(const ::testing::TestParamInfo<std::tuple<glm::ivec2, Progress>>& info) {
   const glm::ivec2 size = std::get<0>(info.param);
+  const Progress progress = std::get<1>(info.param);
   return std::to_string(size.x) + "x" + std::to_string(size.y) + "_level" +
-         std::to_string(std::get<1>(info.param) + 1);
+         std::to_string(progress.level + 1) + (progress.expert ? "_expert" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          glm::ivec2(1170, 2532), glm::ivec2(430, 932),
                                          glm::ivec2(768, 1024), glm::ivec2(1024, 768),
                                          glm::ivec2(960, 540)),
-                       ::testing::Values(0, 4)),
+                       ::testing::Values(Progress{0, false}, Progress{0, true}, Progress{4, true})),
     Name);
 
 }  // namespace

@@ -68,9 +68,11 @@ void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameOb
   view->number = &label;
 }
 
-engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu) {
+engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu, bool helpShown) {
+  // The help line spans 540 to 670 above the menu's bottom; a gap of 10 above it.
+  const float height = helpShown ? 680.0f : 525.0f;
   auto& records = Element(e, "Records", menu, {0.5f, 0.0f}, {0.5f, 0.0f}, {1000.0f, 80.0f},
-                          {0.0f, kStartMenuBottom + 525.0f});
+                          {0.0f, kStartMenuBottom + height});
   uikit::Picture& band = Fill(records, kPanel);
   uikit::Label& label = Text(e, records, 40.0f, kSoft);
   auto* view = records.AddComponent<Game::StartRecordsView>();

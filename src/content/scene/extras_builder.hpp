@@ -20,8 +20,9 @@ void BuildFeedback(engine::Engine& e);
 // The last seconds on the level bar: the number over the time bar (track) and its pulse.
 void BuildLastSeconds(engine::Engine& e, engine::GameObject& bar, engine::GameObject& track,
                       uikit::Picture& fill);
-// The records line of the start menu.
-engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu);
+// The records line of the start menu: where the first level's help line would be, or above it
+// while that line shows (expert play can be on before the first level is played).
+engine::GameObject& BuildStartRecords(engine::Engine& e, engine::GameObject& menu, bool helpShown);
 // Accuracy, longest run, the records and the new-record line of the results window; the panel
 // (box) grows to hold them.
 void BuildResultsStats(engine::Engine& e, engine::GameObject& box);

@@ -154,7 +154,7 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   startMenu->canvasGroup = menuGroup;
   startMenu->moneyText = &moneyText;
   startMenu->button = &start;
-  engine::GameObject& records = BuildStartRecords(e, menu);
+  engine::GameObject& records = BuildStartRecords(e, menu, help != nullptr);
   auto* layout = menu.AddComponent<Game::StartMenuLayout>();
   layout->menu = menu.GetComponent<uikit::RectTransform>();
   layout->canvas = canvas.GetComponent<uikit::Canvas>();
