@@ -6,6 +6,7 @@
 #include "app/balance/balance_play.hpp"
 #include "app/balance/balance_run.hpp"
 #include "app/balance/steady_network_state.hpp"
+#include "engine/held_files.hpp"
 #include "plugins/plugin_slot.hpp"
 
 namespace {
@@ -32,6 +33,8 @@ void BM_BalanceRuns(benchmark::State& state) {
       plugins::NetworkReachability::ReachableViaLocalAreaNetwork);
   app::balance::RunSettings settings;
   settings.assetsDir = BELTSCAN_BENCH_ASSETS;
+  // As the report holds them.
+  const engine::HeldFiles held;
   int32_t index = 0;
   for (auto _ : state) {
     double simulated = 0.0;

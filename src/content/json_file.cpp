@@ -13,6 +13,7 @@
 #include "content/content_error.hpp"
 #include "content/json_locator.hpp"
 #include "engine/file_text.hpp"
+#include "engine/held_files.hpp"
 #include "engine/quoted_text.hpp"
 
 namespace content {
@@ -141,7 +142,7 @@ std::string ParserMessage(const std::string& what) {
 }  // namespace
 
 JsonFile::JsonFile(std::filesystem::path file) : _name(file.string()) {
-  engine::FileText read = engine::ReadFileText(file);
+  engine::FileText read = engine::HeldFiles::Read(file);
   if (!read.ok) {
     throw ContentError(_name + ": " + read.error);
   }

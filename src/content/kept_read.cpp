@@ -1,22 +1,23 @@
 #include "content/kept_read.hpp"
 
-#include <sys/stat.h>
+#include "engine/held_files.hpp"
 
 namespace content {
 
 namespace fs = std::filesystem;
 
-// One stat call a file: every session of a balancing report stamps every file it reads.
+// One stat call a file, none while the files are held: every session of a balancing report
+// stamps every file it reads.
 std::optional<std::vector<FileStamp>> StampFiles(const std::vector<fs::path>& files) {
   std::vector<FileStamp> stamps(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
-    struct stat status {};
-    if (::stat(files[i].c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::optional<engine::FileStat> stat = engine::HeldFiles::Stat(files[i]);
+    if (!stat) {
       return std::nullopt;
     }
-    stamps[i].size = static_cast<std::uintmax_t>(status.st_size);
-    stamps[i].writtenSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
-    stamps[i].writtenNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+    stamps[i].size = stat->size;
+    stamps[i].writtenSeconds = stat->writtenSeconds;
+    stamps[i].writtenNanoseconds = stat->writtenNanoseconds;
   }
   return stamps;
 }

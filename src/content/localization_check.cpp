@@ -4,6 +4,7 @@
 
 #include "content/kept_read.hpp"
 #include "engine/file_text.hpp"
+#include "engine/held_files.hpp"
 #include "engine/quoted_text.hpp"
 #include "engine/resources.hpp"
 #include "game/services/localization/code_text_keys.hpp"
@@ -23,7 +24,7 @@ struct Table {
 
 // Reads one table as the game does and reports its lines; nothing when it cannot be read.
 std::optional<Table> ReadTable(const fs::path& file, bool english, TablesReport& report) {
-  engine::FileText read = engine::ReadFileText(file);
+  engine::FileText read = engine::HeldFiles::Read(file);
   if (!read.ok) {
     (english ? report.errors : report.warnings)
         .push_back(file.string() + ": " + read.error +
@@ -78,10 +79,9 @@ TablesReport CheckLocalizationTables(const fs::path& resourcesFolder) {
   std::vector<Table> tables{*english};
   std::vector<fs::path> others;
   std::error_code ec;
-  for (fs::directory_iterator it(englishFile->parent_path(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (it->path().extension() == ".csv" && it->path() != *englishFile) {
-      others.push_back(it->path());
+  for (const fs::path& entry : engine::HeldFiles::List(englishFile->parent_path(), ec)) {
+    if (entry.extension() == ".csv" && entry != *englishFile) {
+      others.push_back(entry);
     }
   }
   std::sort(others.begin(), others.end());
@@ -124,10 +124,9 @@ TablesReport CheckKeptLocalizationTables(const fs::path& resourcesFolder) {
   // The tables the check reads: the English one and every other beside it.
   std::vector<fs::path> files{*englishFile};
   std::error_code ec;
-  for (fs::directory_iterator it(englishFile->parent_path(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (it->path().extension() == ".csv" && it->path() != *englishFile) {
-      files.push_back(it->path());
+  for (const fs::path& entry : engine::HeldFiles::List(englishFile->parent_path(), ec)) {
+    if (entry.extension() == ".csv" && entry != *englishFile) {
+      files.push_back(entry);
     }
   }
   std::sort(files.begin() + 1, files.end());

@@ -22,11 +22,12 @@ Scene& SceneOf(Object* object) {
   return go ? go->GetScene() : static_cast<Component*>(object)->GetGameObject().GetScene();
 }
 
-// Per thread: engines on different threads never see each other (engine_state.hpp).
-thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr int kMaxTearDownPasses = 4;
 }  // namespace
+
+// Per thread: engines on different threads never see each other (engine_state.hpp).
+constinit thread_local Engine* detail::t_currentEngine = nullptr;
 
 Engine::Engine(EngineOptions options)
     : _random(options.seed),
@@ -37,8 +38,8 @@ Engine::Engine(EngineOptions options)
       _delayedCalls(std::make_unique<DelayedCallScheduler>(*this)),
       _activeScene(std::make_unique<Scene>("", true)),
       _persistentScene(std::make_unique<Scene>("DontDestroyOnLoad", true)),
-      _previous(g_current) {
-  g_current = this;
+      _previous(detail::t_currentEngine) {
+  detail::t_currentEngine = this;
   _components.reserve(1024);
   for (auto& list : _hookLists) {
     list.reserve(1024);
@@ -55,8 +56,8 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   // Destruction hooks reach their engine as the current one, even when another engine was made
   // after this one.
-  Engine* const outer = g_current;
-  g_current = this;
+  Engine* const outer = detail::t_currentEngine;
+  detail::t_currentEngine = this;
   _asyncLoad.reset();
   TearDown(*_activeScene);
   TearDown(*_persistentScene);
@@ -72,18 +73,11 @@ Engine::~Engine() {
   while (!_layerStates.empty()) {
     _layerStates.pop_back();
   }
-  g_current = outer == this ? _previous : outer;
+  detail::t_currentEngine = outer == this ? _previous : outer;
 }
 
-Engine& Engine::Current() {
-  if (g_current == nullptr) {
-    throw std::logic_error("no engine is running");
-  }
-  return *g_current;
-}
-
-bool Engine::HasCurrent() {
-  return g_current != nullptr;
+void Engine::NoCurrentEngine() {
+  throw std::logic_error("no engine is running");
 }
 
 template <class F>
@@ -189,7 +183,9 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(const std::string& na
   _asyncLoad->operation = std::make_shared<SceneLoadOperation>();
   const auto reader = _sceneReaders.find(name);
   if (reader != _sceneReaders.end() && reader->second) {
-    _asyncLoad->read = std::make_unique<SceneContentRead>(reader->second);
+    // Where no frame is shown there is no frame to keep smooth while the content is read: it is
+    // read when taken, without a thread of its own.
+    _asyncLoad->read = std::make_unique<SceneContentRead>(reader->second, _framesShown);
   }
   return _asyncLoad->operation;
 }
@@ -520,7 +516,8 @@ void Engine::ForEachComponent(const char* hook, Runs&& runs, Call&& call) {
 
 // Per-frame hooks go to started components that are active and enabled.
 bool Engine::IsRunning(const Component& c) {
-  return c._started && c.IsActiveAndEnabled();
+  // Component::IsActiveAndEnabled spelt out, so that the hook loops make no call for it.
+  return c._started && c._enabled && c._owner.ActiveInHierarchy() && c.IsAlive();
 }
 
 // Like ForEachComponent over the hook's list, which holds every component that could run in

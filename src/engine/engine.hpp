@@ -44,6 +44,14 @@ struct EngineOptions {
   SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
+class Engine;
+
+namespace detail {
+// The current engine of this thread; read through Engine::Current. Constant-initialized, so a
+// read is one load from thread storage, with no call.
+extern constinit thread_local Engine* t_currentEngine;
+}  // namespace detail
+
 // The stand-in game engine. One is current at a time on each thread; game code reaches it
 // through the static views (Time, Random, Prefs, Resources) and the find helpers. Where each
 // piece of state lives: engine_state.hpp.
@@ -54,8 +62,14 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  static Engine& Current() {
+    Engine* const current = detail::t_currentEngine;
+    if (current == nullptr) [[unlikely]] {
+      NoCurrentEngine();
+    }
+    return *current;
+  }
+  static bool HasCurrent() { return detail::t_currentEngine != nullptr; }
 
   // One whole frame, in the engine's fixed phase order.
   void Step(float unscaledDeltaTime);
@@ -166,6 +180,7 @@ class Engine {
   void Wake(Component& component);
 
  private:
+  [[noreturn]] static void NoCurrentEngine();
   void LoadPendingScene();
   void AdvanceAsyncLoad();
   void BuildScene(const std::string& name, SceneContent content);

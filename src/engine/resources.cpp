@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/file_text.hpp"
+#include "engine/held_files.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
@@ -34,8 +35,7 @@ std::optional<std::filesystem::path> ResourceStore::FindFile(const std::string& 
     const std::filesystem::path candidate = _root / (path + extension);
     // The name itself, not where it leads: a link loop or a link to nothing is a file that is
     // there and cannot be read, not a missing one.
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
+    if (HeldFiles::NameExists(candidate)) {
       return candidate;
     }
   }
@@ -48,7 +48,7 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
   }
   for (const char* extension : kExtensions) {
     const std::filesystem::path candidate = _root / (path + extension);
-    FileText read = ReadFileText(candidate);
+    FileText read = HeldFiles::Read(candidate);
     if (read.missing) {
       continue;
     }

@@ -4,9 +4,14 @@
 
 namespace engine {
 
-SceneContentRead::SceneContentRead(SceneContentReader reader) : _reader(std::move(reader)) {
+SceneContentRead::SceneContentRead(SceneContentReader reader, bool onWorker)
+    : _reader(std::move(reader)) {
 #if BELTSCAN_READS_ON_A_WORKER
-  _worker = std::thread([this] { Run(); });
+  if (onWorker) {
+    _worker = std::thread([this] { Run(); });
+  }
+#else
+  (void)onWorker;
 #endif
 }
 
@@ -30,12 +35,12 @@ SceneContent SceneContentRead::Take() {
 #if BELTSCAN_READS_ON_A_WORKER
   if (_worker.joinable()) {
     _worker.join();
+    _reader = nullptr;
   }
-#else
+#endif
   if (_reader) {
     Run();
   }
-#endif
   _reader = nullptr;
   if (_error) {
     std::rethrow_exception(std::exchange(_error, nullptr));

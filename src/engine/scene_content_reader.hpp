@@ -13,11 +13,12 @@
 
 namespace engine {
 
-// One scene's content being read: on a worker thread where there are threads, else (a browser
-// without them) on the main thread at the first Take, a step of its own.
+// One scene's content being read: on a worker thread where there are threads and onWorker asks
+// for one, else (a browser without them, a run that shows no frame) on the calling thread at the
+// first Take, a step of its own.
 class SceneContentRead {
  public:
-  explicit SceneContentRead(SceneContentReader reader);
+  explicit SceneContentRead(SceneContentReader reader, bool onWorker = true);
   ~SceneContentRead();
   SceneContentRead(const SceneContentRead&) = delete;
   SceneContentRead& operator=(const SceneContentRead&) = delete;

@@ -65,6 +65,17 @@ TEST_F(AutoplayTest, PerfectPlayGetsEveryCaseRightAndStoresTheProgress) {
   EXPECT_EQ(stored["Money"].get<int64_t>(), sum);
 }
 
+// With expert play on before the first level, START moves in the first frame (the records line
+// joins the help line); the level still starts and is played.
+TEST_F(AutoplayTest, FirstLevelWithExpertPlayOnStillStarts) {
+  fs::create_directories(data / "d");
+  std::ofstream(data / "d" / "prefs.json") << R"({"ExpertMode": 1})";
+  const auto lines = Lines(RunGame(Args("--levels 1 --policy perfect --quiet")));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["level"], 1);
+  EXPECT_GT(lines[0]["decided"].get<int>(), 0);
+}
+
 TEST_F(AutoplayTest, AcceptingEverythingFailsExactlyTheCasesWithOutlawedItems) {
   const auto lines = Lines(RunGame(Args("--levels 4 --policy accept-all")));
   int outlawCases = 0;

@@ -67,6 +67,31 @@ TEST_F(SceneLoadTest, TheContentIsReadOnAWorkerAndTheSceneWaitsForActivation) {
   EXPECT_FALSE(engine.IsSceneLoadPending());
 }
 
+// With no frame shown the content is read on the engine's own thread, on the frame a worker's
+// read would have been taken, and a failed read is told the same way.
+TEST_F(SceneLoadTest, WhereNoFrameIsShownTheContentIsReadWhenTaken) {
+  engine.SetFramesShown(false);
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing);
+    fail = failing;
+    built.clear();
+    readerThread = {};
+    engine::LogCapture log;
+    const auto load = engine.LoadSceneAsync("Level");
+    load->SetAllowSceneActivation(false);
+    EXPECT_EQ(readerThread, std::thread::id()) << "nothing read before the next frame";
+    engine.Step(kFrame);
+    EXPECT_EQ(readerThread, std::this_thread::get_id());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_TRUE(built.empty());
+    load->SetAllowSceneActivation(true);
+    engine.Step(kFrame);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(built, std::vector<std::string>{failing ? "<none>" : "read"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), failing ? 1u : 0u);
+  }
+}
+
 TEST_F(SceneLoadTest, AContentThatCannotBeReadIsLoggedAndTheSceneBuiltWithout) {
   fail = true;
   engine::LogCapture log;

@@ -9,6 +9,7 @@
 
 #include "app/balance/balance_progress.hpp"
 #include "app/balance/steady_network_state.hpp"
+#include "engine/held_files.hpp"
 #include "plugins/plugin_slot.hpp"
 
 namespace app::balance {
@@ -37,6 +38,9 @@ std::exception_ptr PlayRuns(const std::vector<PlannedRun>& plan, const RunSettin
   const auto total = static_cast<int64_t>(plan.size());
   const plugins::NetworkReachability network =
       plugins::INetworkState::MakeFallback()->InternetReachability();
+  // The report plays the assets as it finds them: every session reads the same files, which are
+  // looked at once for all of them.
+  const engine::HeldFiles held;
   auto work = [&] {
     const plugins::ScopedPlugin<SteadyNetworkState> steadyNetwork(network);
     // Last first: the later levels last longest, and a long run taken at the end would keep

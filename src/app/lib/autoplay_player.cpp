@@ -56,13 +56,18 @@ void AutoplayPlayer::Awake() {
   _subscriptions.Add<&AutoplayPlayer::OnSceneRestarted>(hub->SceneRestarted, this);
 }
 
-void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
+void AutoplayPlayer::WriteInput(int64_t frame, engine::InputState& input) {
   // The start menu and the results window are pressed where they are on screen, once they
   // take presses, as a finger would.
   const auto tap = [&input](glm::vec2 point) {
     input.PressPointer(point);
     input.ReleasePointer(point);
   };
+  // A tap on the first frame can miss: the menu's column may be laid out anew under it (a records
+  // line beside the first level's help moves START). Tapped again while no level has started.
+  if (_startPressed && !_level && frame - _startTappedAt >= kStartRetryFrames) {
+    _startPressed = false;
+  }
   if (!_startPressed) {
     if (!engine::Engine::Current().IsSceneLoadPending()) {
       if (_startMenus.empty()) {
@@ -70,6 +75,7 @@ void AutoplayPlayer::WriteInput(int64_t /*frame*/, engine::InputState& input) {
       }
       if (const auto point = StartControl(_startMenus)) {
         _startPressed = true;
+        _startTappedAt = frame;
         tap(*point);
       }
     }

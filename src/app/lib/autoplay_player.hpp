@@ -75,6 +75,8 @@ class AutoplayPlayer : public engine::Component {
   // The player's own choices must not take draws from the game's generator.
   engine::RandomGenerator _choices;
   bool _startPressed = false;
+  static constexpr int64_t kStartRetryFrames = 30;
+  int64_t _startTappedAt = 0;
   bool _restartPressed = false;
   // Found once, when first wanted: they live as long as this scene, as the player does.
   StartMenus _startMenus;

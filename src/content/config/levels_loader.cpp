@@ -1,5 +1,6 @@
 #include "content/config/configuration.hpp"
 #include "content/json_file.hpp"
+#include "content/kept_read.hpp"
 
 #include <type_traits>
 
@@ -43,13 +44,11 @@ Game::SettingsValue ReadPositiveRange(const JsonFile& f, const nlohmann::json& o
 // wider than the frame, so the clock runs fast, and from 2^19 s it stops and the level never ends.
 constexpr float kLongestLevelTime = 262144.0f;
 
-}  // namespace
-
-std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& file) {
+Game::LevelsStorage ReadLevels(const std::filesystem::path& file) {
   const JsonFile f(file);
   const auto& root = f.Object(f.Root(), "");
   f.OnlyKnown(root, "", {"Levels", "SuccessTimeout", "FailTimeout", "SuccessPoints", "FailPoints"});
-  auto storage = std::make_shared<Game::LevelsStorage>();
+  Game::LevelsStorage storage;
   const auto& levels = f.Array(f.Field(root, "", "Levels"), "Levels");
   if (levels.empty()) {
     f.Fail("Levels", "expected at least one level");
@@ -74,21 +73,30 @@ std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& fil
     s.Speed = ReadPositiveRange(f, level, at, "Speed", "no case would reach the scanner");
     s.BoxDistance =
         ReadPositiveRange(f, level, at, "BoxDistance", "no case would reach the scanner");
-    storage->Levels.push_back(s);
+    storage.Levels.push_back(s);
   }
   // A timer counts a wait of 0 or more; how long is balance, and stays the designer's.
-  for (auto [key, target] : {std::pair{"SuccessTimeout", &storage->SuccessTimeout},
-                             std::pair{"FailTimeout", &storage->FailTimeout}}) {
+  for (auto [key, target] : {std::pair{"SuccessTimeout", &storage.SuccessTimeout},
+                             std::pair{"FailTimeout", &storage.FailTimeout}}) {
     *target = f.Float(f.Field(root, "", key), key);
     if (*target < 0.0f) {
       f.Note(key, "expected 0 or more: a timer cannot wait a negative time");
     }
   }
   // Points are balance only: any sign and size a 32-bit number holds.
-  storage->SuccessPoints = f.Int(f.Field(root, "", "SuccessPoints"), "SuccessPoints");
-  storage->FailPoints = f.Int(f.Field(root, "", "FailPoints"), "FailPoints");
+  storage.SuccessPoints = f.Int(f.Field(root, "", "SuccessPoints"), "SuccessPoints");
+  storage.FailPoints = f.Int(f.Field(root, "", "FailPoints"), "FailPoints");
   f.Finish();
   return storage;
+}
+
+}  // namespace
+
+// Parsed once a process while the file stays as it is; each session gets a copy of its own.
+std::shared_ptr<Game::LevelsStorage> LoadLevels(const std::filesystem::path& file) {
+  const std::shared_ptr<const Game::LevelsStorage> kept = ReadKept<Game::LevelsStorage>(
+      "levels " + file.string(), {file}, [&] { return ReadLevels(file); });
+  return std::make_shared<Game::LevelsStorage>(*kept);
 }
 
 }  // namespace content

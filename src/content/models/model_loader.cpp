@@ -7,6 +7,7 @@
 #include "content/models/model_reader.hpp"
 #include "content/scene/render_layers.hpp"
 #include "engine/game_object.hpp"
+#include "engine/held_files.hpp"
 #include "engine/quoted_text.hpp"
 
 namespace content {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // blamed on the name that uses it.
 std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
+  if (!engine::HeldFiles::IsDirectory(folder, ec)) {
     throw ContentError(
         folder.string() + ": expected a folder of model files" +
         (ec && ec != std::errc::no_such_file_or_directory
@@ -30,9 +31,9 @@ std::vector<fs::path> JsonFilesOf(const fs::path& folder) {
              : ""));
   }
   std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() == ".json") {
-      files.push_back(it->path());
+  for (const fs::path& entry : engine::HeldFiles::List(folder, ec)) {
+    if (entry.extension() == ".json") {
+      files.push_back(entry);
     }
   }
   if (ec) {

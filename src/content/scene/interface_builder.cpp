@@ -13,6 +13,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
+#include "game/extras/start_records_view.hpp"
 #include "game/levels/save_manager.hpp"
 #include "game/services/localization/ui_localization.hpp"
 #include "game/ui/floating_text_view.hpp"
@@ -161,6 +162,13 @@ engine::GameObject& BuildStartScreen(engine::Engine& e, engine::GameObject& canv
   layout->pieces[1] = start.GetGameObject().GetComponent<uikit::RectTransform>();
   layout->pieces[2] = money.GetComponent<uikit::RectTransform>();
   layout->pieces[3] = records.GetComponent<uikit::RectTransform>();
+  if (auto* view = records.GetComponent<Game::StartRecordsView>()) {
+    view->layout = layout;
+    view->layoutPiece = 3;
+    // Known now, so the column's first layout is already its last: START must not move under
+    // a finger that presses it on the first frame.
+    view->Refresh();
+  }
   if (help != nullptr) {
     layout->pieces[4] = help->GetComponent<uikit::RectTransform>();
   }

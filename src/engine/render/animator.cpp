@@ -85,12 +85,15 @@ void Animator::Advance(float dt) {
   if (!_controller || _state < 0) {
     return;
   }
-  for (const AnimatorTransition& t : _controller->Transitions()) {
-    if (t.trigger != 0 && (t.from == _state || t.from == AnimatorController::kAnyState) &&
-        IsTriggerSet(t.trigger)) {
-      ResetTrigger(t.trigger);
-      Enter(t.to);
-      break;
+  // Most frames no trigger is set, and then no transition can fire.
+  if (!_triggers.empty()) {
+    for (const AnimatorTransition& t : _controller->Transitions()) {
+      if (t.trigger != 0 && (t.from == _state || t.from == AnimatorController::kAnyState) &&
+          IsTriggerSet(t.trigger)) {
+        ResetTrigger(t.trigger);
+        Enter(t.to);
+        break;
+      }
     }
   }
   if (_state < 0) {

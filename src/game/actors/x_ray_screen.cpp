@@ -46,6 +46,10 @@ void XRayScreen::OnLevelStarted(const LevelDataPtr& /*level*/) {
 }
 
 void XRayScreen::LateUpdate() {
+  // The view and the panel are the drawing's alone.
+  if (!engine::Screen::Shown()) {
+    return;
+  }
   auto* camera = GetGameObject().GetComponent<engine::Camera>();
   if (camera == nullptr) {
     return;

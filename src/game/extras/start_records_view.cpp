@@ -21,6 +21,9 @@ void StartRecordsView::Refresh() {
   if (uikit::Picture* behind = band.Get()) {
     behind->SetEnabled(shown);
   }
+  if (StartMenuLayout* column = layout.Get()) {
+    column->SetShown(layoutPiece, shown);
+  }
   if (!shown) {
     label->SetText("");
     return;

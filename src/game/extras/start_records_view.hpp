@@ -2,6 +2,7 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "game/ui/start_menu_layout.hpp"
 #include "uikit/label.hpp"
 #include "uikit/picture.hpp"
 
@@ -16,6 +17,9 @@ class StartRecordsView : public engine::Component {
 
   engine::Ref<uikit::Label> recordsText;
   engine::Ref<uikit::Picture> band;
+  // The column the line is a piece of, told whether the line takes room.
+  engine::Ref<StartMenuLayout> layout;
+  int layoutPiece = -1;
 
   // Reads the stored records again (the expert switch may have changed).
   void Refresh();

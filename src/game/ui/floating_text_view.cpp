@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.hpp"
+#include "engine/input.hpp"
 #include "game/match/match_manager.hpp"
 #include "tween/tweens.hpp"
 #include "uikit/ui_tweens.hpp"
@@ -46,6 +47,15 @@ void FloatingTextView::OnPlayerAnswerResult(bool isSuccess, int32_t points) {
     label->SetText(std::to_string(points) + "$");
   }
 
+  engine::Transform& own = label->GetTransform();
+  if (!engine::Screen::Shown()) {
+    // Only the eye follows the flight: where nothing is shown the text goes straight to where
+    // the flight leaves it, and no tween runs every frame for it.
+    transform.SetPosition(target->GetTransform().Position());
+    label->SetAlpha(0.0f);
+    own.SetLocalScale(_startScale);
+    return;
+  }
   const float time = animationTime;
   tweens.Move(transform, target->GetTransform().Position(), time);
   tweens.NewSequence()
@@ -53,7 +63,6 @@ void FloatingTextView::OnPlayerAnswerResult(bool isSuccess, int32_t points) {
       .Append(uikit::Fade(*label, 1.0f, time - 0.7f))
       .Append(uikit::Fade(*label, 0.0f, 0.4f).SetEase(tween::Ease::OutQuad))
       .SetTarget(*label);
-  engine::Transform& own = label->GetTransform();
   own.SetLocalScale(_startScale);
   tweens.NewSequence()
       .Append(tweens.Scale(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad))

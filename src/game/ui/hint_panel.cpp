@@ -1,6 +1,7 @@
 #include "game/ui/hint_panel.hpp"
 
 #include "engine/game_object.hpp"
+#include "engine/input.hpp"
 #include "engine/instantiate.hpp"
 #include "game/config/settings.hpp"
 #include "game/levels/level_controller.hpp"
@@ -48,13 +49,17 @@ void HintPanel::SetItem(const LevelDataPtr& levelData) {
   Game::ItemTypeStorage& types = Settings::ItemTypeStorage();
   // More forbidden types than slots: the first ones are shown.
   const size_t shown = std::min(outlaws.size(), _hints.size());
+  // The pictures are for the eye: where no frame is shown none is drawn.
+  const bool drawn = engine::Screen::Shown();
   for (size_t i = 0; i < shown; ++i) {
     engine::MeshRenderer* renderer = _hints[i].Get();
     const auto type = static_cast<size_t>(outlaws[i]);
     if (renderer == nullptr || type >= types.ItemTypes.size()) {
       continue;
     }
-    renderer->GetMaterial()->SetTexture("_MainTex", types.HintImageOf(type, false));
+    if (drawn) {
+      renderer->GetMaterial()->SetTexture("_MainTex", types.HintImageOf(type, false));
+    }
     renderer->SetEnabled(true);
   }
 }

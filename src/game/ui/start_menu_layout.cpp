@@ -25,13 +25,21 @@ void StartMenuLayout::LateUpdate() {
   }
   // Again whenever the screen changes or the board is fitted anew.
   const int fits = board ? board->FitCount() : 0;
-  if (screen.x <= 0 || screen.y <= 0 || (screen == _laidFor && fits == _boardFits)) {
+  if (screen.x <= 0 || screen.y <= 0 ||
+      (screen == _laidFor && fits == _boardFits && _shown == _shownLaid)) {
     return;
   }
   _renderers.reserve(64);
   Lay(screen);
   _laidFor = screen;
   _boardFits = fits;
+  _shownLaid = _shown;
+}
+
+void StartMenuLayout::SetShown(int piece, bool shown) {
+  if (piece >= 0 && piece < kPieces) {
+    _shown[piece] = shown;
+  }
 }
 
 void StartMenuLayout::Remember() {
@@ -84,7 +92,7 @@ void StartMenuLayout::Lay(glm::ivec2 screen) {
   std::array<int, kPieces> order{};
   int count = 0;
   for (int i = 0; i < kPieces; ++i) {
-    if (pieces[i]) {
+    if (pieces[i] && _shown[i]) {
       order[count++] = i;
     }
   }
@@ -127,8 +135,8 @@ void StartMenuLayout::Lay(glm::ivec2 screen) {
   // counts only where it comes over the column (beside the scanner's screen it does not).
   float left = std::numeric_limits<float>::max();
   float right = -left;
-  for (const auto& piece : pieces) {
-    if (const uikit::RectTransform* rect = piece.Get()) {
+  for (int k = 0; k < count; ++k) {
+    if (const uikit::RectTransform* rect = pieces[order[k]].Get()) {
       left = std::min(left, rect->ScreenMin().x);
       right = std::max(right, rect->ScreenMax().x);
     }
@@ -159,7 +167,8 @@ void StartMenuLayout::Lay(glm::ivec2 screen) {
     lost += (1.0f - squeeze) * (rowBottom[r] - rowTop[r - 1]);
     shift[r] = lost;
   }
-  for (int i = 0; i < kPieces; ++i) {
+  for (int k = 0; k < count; ++k) {
+    const int i = order[k];
     if (uikit::RectTransform* rect = pieces[i].Get()) {
       engine::Transform& t = rect->GetTransform();
       const glm::vec3 at = t.LocalPosition();

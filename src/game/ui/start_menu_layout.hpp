@@ -44,6 +44,10 @@ class StartMenuLayout : public engine::Component {
   engine::Ref<HintBoardLayout> board;  // found in the scene when not set
   engine::Ref<WorkerObject> worker;    // found in the scene when not set
 
+  // A piece that shows nothing for now (the records line before there are any) takes no room;
+  // the column is laid again when this changes.
+  void SetShown(int piece, bool shown);
+
  protected:
   void LateUpdate() override;
 
@@ -66,6 +70,8 @@ class StartMenuLayout : public engine::Component {
   bool _remembered = false;
   glm::ivec2 _laidFor{0};
   int _boardFits = -1;
+  std::array<bool, kPieces> _shown{true, true, true, true, true};
+  std::array<bool, kPieces> _shownLaid{};
   std::vector<engine::MeshRenderer*> _renderers;
 };
 

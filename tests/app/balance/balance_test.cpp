@@ -100,6 +100,23 @@ TEST_F(BalanceTest, TheSameRunsGiveTheSameBytesWhateverTheNumberOfThreads) {
   }
 }
 
+// What one run reads once for the process (the parsed levels, the models) leaves the next run
+// as it found it: a level plays the same bytes first and after other levels and policies.
+TEST_F(BalanceTest, ARunPlaysTheSameAloneAsAfterOtherRuns) {
+  app::balance::RunSettings settings;
+  settings.assetsDir = BELTSCAN_ASSETS;
+  auto planned = [](int32_t level, app::Options::Policy policy) {
+    return app::balance::PlannedRun{level, policy, app::balance::RunSeed(5, level, policy, 0), 0};
+  };
+  const auto alone =
+      app::balance::PlayOneLevel(planned(3, app::Options::Policy::Perfect), settings);
+  app::balance::PlayOneLevel(planned(7, app::Options::Policy::Human), settings);
+  app::balance::PlayOneLevel(planned(1, app::Options::Policy::Perfect), settings);
+  const auto after =
+      app::balance::PlayOneLevel(planned(3, app::Options::Policy::Perfect), settings);
+  EXPECT_EQ(app::balance::RunsCsv({alone}), app::balance::RunsCsv({after}));
+}
+
 TEST_F(BalanceTest, ALevelThatNeverOutlawsShowsNoOutlawedCases) {
   const fs::path assets = CopyAssets();
   nlohmann::json levels = nlohmann::json::parse(ReadAll(assets / "config" / "levels.json"));

@@ -76,6 +76,20 @@ TEST_F(HintPanelTest, LevelWithoutForbiddenTypesShowsNoPicture) {
   EXPECT_EQ(Shown(), std::vector<std::string>(5, "-"));
 }
 
+// The pictures are for the eye: where no frame is shown the slots of the forbidden types turn on
+// as they would, and no picture is put in them.
+TEST_F(HintPanelTest, WhereNoFrameIsShownTheSlotsTurnOnWithoutPictures) {
+  engine.SetFramesShown(false);
+  LoadPanel(2);
+  ASSERT_EQ(panel->Hints().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const engine::MeshRenderer* renderer = panel->Hints()[i].Get();
+    EXPECT_EQ(renderer->Enabled(), i < 2);
+    EXPECT_FALSE(renderer->SharedMaterial()->HasTexture("_MainTex"));
+  }
+}
+
 TEST_F(HintPanelTest, StartLowersByPointFourAndTheEndReturnsToTheStartHeight) {
   LoadPanel(1);
   engine::Transform& transform = panel->GetTransform();

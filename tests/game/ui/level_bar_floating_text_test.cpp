@@ -120,6 +120,28 @@ TEST_F(FloatingTextTest, FlightEndsTransparentAtTheTarget) {
   EXPECT_TRUE(label->Enabled()) << "stays on, see-through, until the next result";
 }
 
+// Where no frame is shown the text takes the flight's end state at once, and no tween runs for
+// it; a shown result after that flies again from the start.
+TEST_F(FloatingTextTest, WhereNothingIsShownTheTextLandsAtOnce) {
+  LoadText();
+  engine.SetFramesShown(false);
+  floating->OnPlayerAnswerResult(false, -10);
+  EXPECT_EQ(tween::Tweens::Of(engine).ActiveCount(), 0);
+  EXPECT_TRUE(label->Enabled());
+  EXPECT_EQ(label->Text(), "-10$");
+  EXPECT_EQ(label->SharedMaterial(), fail);
+  const glm::vec3 at = label->GetTransform().Position();
+  EXPECT_NEAR(at.y, 3.0f, 1e-4f);
+  EXPECT_NEAR(at.z, -1.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(label->Alpha(), 0.0f);
+  EXPECT_EQ(label->GetTransform().LocalScale(), glm::vec3(0.7f));
+
+  engine.SetFramesShown(true);
+  floating->OnPlayerAnswerResult(true, 15);
+  EXPECT_EQ(label->GetTransform().Position(), glm::vec3(0.0f, 1.0f, 0.0f));
+  EXPECT_GT(tween::Tweens::Of(engine).ActiveCount(), 0);
+}
+
 TEST_F(FloatingTextTest, ResultsThroughTheHubReachTheText) {
   LoadText();
   Hub().ContinueGame();

@@ -56,16 +56,21 @@ class GameWindowTest : public ::testing::Test {
     fs::remove_all(data);
   }
 
-  // The player presses the start control as soon as it takes presses.
+  // The player presses the start control as soon as it takes presses. A tap before the first
+  // frame can miss it, as the menu's column is laid out in that frame; a menu that still takes
+  // presses half a second later is tapped once more.
   void Frame() {
     session->BeforeFrame();
-    if (!started) {
+    const bool again = tappedAt >= 0 && frames == tappedAt + 30;
+    if (!started || again) {
       if (const auto point = app::StartControl()) {
         session->GetEngine().GetInput().PressPointer(*point);
         session->GetEngine().GetInput().ReleasePointer(*point);
+        tappedAt = started ? -1 : frames;
         started = true;
       }
     }
+    ++frames;
     ASSERT_TRUE(backend->RunFrame(1.0f / 60.0f));
   }
 
@@ -124,6 +129,8 @@ class GameWindowTest : public ::testing::Test {
   app::Options options;
   std::ostringstream out;
   bool started = false;
+  int frames = 0;
+  int tappedAt = -1;
   std::unique_ptr<app::GameSession> session;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::WindowBackend> backend;
