@@ -32,20 +32,26 @@ std::shared_ptr<engine::Texture> DrawBelt() {
   });
 }
 
+// The X-ray views stretch these few texels over hundreds of pixels: one level of the chain is
+// enough.
 std::shared_ptr<engine::Texture> DrawXRayBands() {
-  return Make("xray_bands", 4, 64, [](float, float v) {
+  auto texture = Make("xray_bands", 4, 64, [](float, float v) {
     const float band = 0.5f + 0.5f * std::sin(v * 8.0f * kPi);
     const float level = 0.55f + 0.45f * band;
     return glm::vec4(level, level, level, 0.55f + 0.45f * band);
   });
+  texture->SetBlendsMipLevels(false);
+  return texture;
 }
 
 std::shared_ptr<engine::Texture> DrawXRayScan() {
-  return Make("xray_scan", 4, 64, [](float, float v) {
+  auto texture = Make("xray_scan", 4, 64, [](float, float v) {
     const float d = std::abs(v - 0.5f);
     const float glow = std::exp(-d * d * 600.0f);
     return glm::vec4(glm::vec3(glow), glow);
   });
+  texture->SetBlendsMipLevels(false);
+  return texture;
 }
 
 std::shared_ptr<engine::Texture> DrawDenyHatch() {

@@ -25,6 +25,14 @@ class Texture {
   void SetWrap(TextureWrap wrap) { _wrap = wrap; }
   TextureFilter Filter() const { return _filter; }
   void SetFilter(TextureFilter filter) { _filter = filter; }
+  // Whether a minified picture blends the two nearest of its smaller copies, or reads the one
+  // nearest: a picture nearly always drawn larger than it is loses nothing by the latter, and
+  // a software rasteriser samples it at four fifths of the cost.
+  bool BlendsMipLevels() const { return _blendsMipLevels; }
+  void SetBlendsMipLevels(bool blends) {
+    _blendsMipLevels = blends;
+    ++_version;
+  }
 
   // Channels from 0 to 1; coordinates outside the picture are clamped.
   glm::vec4 GetPixel(int x, int y) const;
@@ -43,6 +51,7 @@ class Texture {
   int _height;
   TextureWrap _wrap = TextureWrap::Repeat;
   TextureFilter _filter = TextureFilter::Bilinear;
+  bool _blendsMipLevels = true;
   std::vector<uint8_t> _pixels;
   uint64_t _version = 0;
 };

@@ -47,9 +47,9 @@ uniform vec3 uAmbientGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform int uPointCount;
-uniform vec3 uPointPosition[8];
-uniform vec3 uPointColor[8];
-uniform float uPointRange[8];
+uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+uniform float uPointRange[POINT_LIGHTS];
 layout(location = 0) out vec4 outColor;
 
 vec3 Reflected(vec3 lightColor, vec3 l, vec3 n, vec3 v, vec3 diffuse, vec3 specular,
@@ -66,7 +66,7 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 v) {
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 result = ambient * albedo;
   result += Reflected(uSunColor, -uSunDirection, n, v, diffuse, specular, shininess);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     if (i >= uPointCount) {
       break;
     }
@@ -109,7 +109,9 @@ void main() {
 std::string FragmentFor(SceneShading shading) {
   // A software rasteriser runs every side of a branch on a uniform for each fragment: each way
   // of shading is a program of its own.
-  return "#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n" + kFragment;
+  return "#define SHADING " + std::to_string(static_cast<int>(shading)) +
+         "\n#define POINT_LIGHTS " + std::to_string(GlSceneShader::kMaxPointLights) + "\n" +
+         kFragment;
 }
 
 const char* NameOf(SceneShading shading) {

@@ -36,7 +36,9 @@ class SceneProgram {
 // shading.
 class GlSceneShader {
  public:
-  static constexpr int kMaxPointLights = 8;
+  // The compiler unrolls the lights' loop, and a software rasteriser then shades every slot
+  // for every lit fragment, lamp or none: as many slots as the hall has lamps, and no more.
+  static constexpr int kMaxPointLights = 4;
   static constexpr int kShadings = 4;
 
   GlSceneShader();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/layers.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material_property_block.hpp"
@@ -192,6 +195,35 @@ TEST_F(GlRendererTest, TextureOffsetShiftsThePicture) {
   EXPECT_TRUE(Near(after, kRed) || Near(after, kGreen));
 }
 
+// Stripes one texel wide, a little more than one to a pixel: blended with the next smaller copy
+// (their average) the stripes lose contrast; read from the one nearest level, they keep it.
+TEST_F(GlRendererTest, APictureThatReadsOneMipLevelKeepsItsContrastWhenSlightlyMinified) {
+  AddCamera();
+  auto texture = std::make_shared<engine::Texture>("stripes", 64, 1);
+  for (int x = 0; x < 64; ++x) {
+    texture->SetPixel(x, 0, x % 2 == 0 ? kRed : kGreen);
+  }
+  auto material = Flat(glm::vec4(1.0f));
+  material->SetTexture("_MainTex", texture);
+  AddBox("box", {0, 0, 0}, material, glm::vec3(4.0f));
+  // About 1.2 texels to a pixel: between the first two levels, nearer the first.
+  material->SetTextureScale("_MainTex", {0.85f, 1.0f});
+  auto spread = [&] {
+    Frame();
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int x = 24; x < 40; ++x) {
+      lowest = std::min(lowest, Pixel(x, 32).r);
+      highest = std::max(highest, Pixel(x, 32).r);
+    }
+    return highest - lowest;
+  };
+  const float blended = spread();
+  texture->SetBlendsMipLevels(false);
+  const float nearest = spread();
+  EXPECT_GT(nearest, blended + 0.2f) << blended << " vs " << nearest;
+}
+
 TEST_F(GlRendererTest, DirectionalLightBrightensFacesTurnedToIt) {
   AddCamera();
   AddBox("box", {0, 0, 0}, Flat(glm::vec4(1.0f), engine::ShaderKind::Standard));
@@ -241,6 +273,29 @@ TEST_F(GlRendererTest, LampsLeaveTheShadingsWithoutLightsUntouched) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   EXPECT_TRUE(Near(Pixel(44, 32), kGreen));
   EXPECT_GT(Pixel(20, 32).r, 0.5f);
+}
+
+// The hall has four lamps: the last of them lights as the first does.
+TEST_F(GlRendererTest, FourLampsAllLight) {
+  AddCamera();
+  AddBox("wall", {0, 0, 0}, Flat(glm::vec4(1.0f), engine::ShaderKind::Standard),
+         glm::vec3(6.0f, 6.0f, 0.2f));
+  std::vector<engine::Light*> lamps;
+  for (int i = 0; i < 4; ++i) {
+    auto& lamp = engine->CreateGameObject("lamp");
+    lamp.GetTransform().SetPosition({-1.5f, 0.0f, -1.0f});
+    auto* light = lamp.AddComponent<engine::Light>();
+    light->SetKind(engine::LightKind::Point);
+    light->SetRange(3.0f);
+    light->SetColor({0.15f, 0.15f, 0.15f, 1.0f});
+    lamps.push_back(light);
+  }
+  Frame();
+  const float four = Pixel(14, 32).r;
+  lamps.back()->SetEnabled(false);
+  Frame();
+  const float three = Pixel(14, 32).r;
+  EXPECT_GT(four, three + 0.03f) << three << " -> " << four;
 }
 
 TEST_F(GlRendererTest, XRayBodyIsSeeThrough) {
