@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "alloc_counter.hpp"
 #include "app/lib/ui_controls.hpp"
@@ -15,6 +16,7 @@
 #include "game/conveyor/conveyor_controller.hpp"
 #include "game/match/match_manager.hpp"
 #include "game/match/score_controller.hpp"
+#include "platform/gl/font_atlas.hpp"
 #include "tween/tweens.hpp"
 
 namespace bench {
@@ -202,8 +204,13 @@ LevelTotals LevelPlayer::Play(int levels) {
   return totals;
 }
 
-WindowGame::WindowGame(const std::filesystem::path& assets, int width, int height, bool autoplay) {
+WindowGame::WindowGame(const std::filesystem::path& assets, int width, int height, bool autoplay,
+                       const std::filesystem::path& programs) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::future<std::unique_ptr<gl::FontAtlas>> font =
+      std::async(std::launch::async, [file = assets / "fonts" / "DejaVuSans.ttf"] {
+        return std::make_unique<gl::FontAtlas>(file);
+      });
   data = std::filesystem::temp_directory_path() / ("beltscan-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   options.seed = 1;
@@ -219,13 +226,16 @@ WindowGame::WindowGame(const std::filesystem::path& assets, int width, int heigh
   std::string error;
   window = sdl::SdlWindow::Create(windowOptions, error);
   if (window) {
-    backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window,
-                                                   assets / "fonts" / "DejaVuSans.ttf");
+    if (!programs.empty()) {
+      programCache = std::make_unique<gl::ProgramCache>(programs);
+    }
+    backend = std::make_unique<sdl::WindowBackend>(session->GetEngine(), *window, font.get());
   }
 }
 
 WindowGame::~WindowGame() {
   backend.reset();
+  programCache.reset();
   session.reset();
   window.reset();
   std::filesystem::remove_all(data);

@@ -10,6 +10,7 @@
 
 #include "app/lib/game_session.hpp"
 #include "engine/engine.hpp"
+#include "platform/gl/program_cache.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
 
@@ -64,10 +65,14 @@ class LevelPlayer {
 };
 
 // The game in a window of SDL's offscreen driver: the scene through both cameras and the
-// interface over it. Without autoplay the start control is pressed as soon as it takes presses;
-// with it the game swipes every case itself, as a finger does.
+// interface over it, started as the game starts (the font baked while the window opens). Without
+// autoplay the start control is pressed as soon as it takes presses; with it the game swipes
+// every case itself, as a finger does. programs: a folder that keeps the shaders' linked
+// programs from one game to the next, as a player's data folder does from one start to the
+// next; empty: every game compiles them.
 struct WindowGame {
-  WindowGame(const std::filesystem::path& assets, int width, int height, bool autoplay = false);
+  WindowGame(const std::filesystem::path& assets, int width, int height, bool autoplay = false,
+             const std::filesystem::path& programs = {});
   ~WindowGame();
   // One frame, waited for until it is drawn.
   void Frame();
@@ -78,6 +83,7 @@ struct WindowGame {
   bool started = false;
   std::unique_ptr<app::GameSession> session;
   std::unique_ptr<sdl::SdlWindow> window;
+  std::unique_ptr<gl::ProgramCache> programCache;
   std::unique_ptr<sdl::WindowBackend> backend;
 };
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -94,11 +95,23 @@ BENCHMARK(BM_BareQuadFrame)
     ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame on screen: assets read, window and OpenGL up, shaders built,
-// the scene built and drawn.
+// the scene built and drawn. Argument 0: a first start, every program compiled (the driver's own
+// shader cache, where it has one, stays as it is); 1: a later start, the programs linked from
+// the binaries the first kept (where the driver offers binaries; otherwise the same as 0).
 void BM_TimeToFirstFrame(benchmark::State& state) {
+  const std::filesystem::path programs = std::filesystem::temp_directory_path() /
+                                         ("beltscan-bench-programs-" + std::to_string(getpid()));
+  std::filesystem::remove_all(programs);
+  const bool kept = state.range(0) != 0;
+  if (kept) {
+    WindowGame first(kAssets, 540, 960, false, programs);
+  }
   for (auto _ : state) {
+    if (!kept) {
+      std::filesystem::remove_all(programs);
+    }
     const auto start = std::chrono::steady_clock::now();
-    WindowGame game(kAssets, 540, 960);
+    WindowGame game(kAssets, 540, 960, false, programs);
     if (!game.backend) {
       state.SkipWithError("no OpenGL window");
       return;
@@ -107,8 +120,14 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  std::filesystem::remove_all(programs);
 }
-BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The yardstick beside it: the bare program's first frame in the same kind of window, timed the
 // same way. Argument 0: the window cleared; 1: one full-screen textured quad drawn, which on a

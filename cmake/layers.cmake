@@ -49,8 +49,10 @@ beltscan_layer(beltscan_content content beltscan_game nlohmann_json::nlohmann_js
 beltscan_layer(beltscan_headless platform/headless beltscan_engine)
 
 if(EMSCRIPTEN)
-  # The OpenGL renderer over WebGL 2; the browser backend in place of SDL.
-  beltscan_layer(beltscan_gl platform/gl beltscan_engine beltscan_uikit beltscan_stb)
+  # The OpenGL renderer over WebGL 2; the browser backend in place of SDL. WebGL has no program
+  # binaries, so no program cache.
+  beltscan_layer(beltscan_gl platform/gl EXCLUDE "/program_(cache|binary_file)\\.cpp$"
+    beltscan_engine beltscan_uikit beltscan_stb)
   beltscan_layer(beltscan_web platform/web beltscan_gl)
   # Emscripten's own OpenAL, over Web Audio.
   beltscan_layer(beltscan_openal platform/openal beltscan_engine)

@@ -180,6 +180,7 @@ void FileSettingsStore::Load() {
     return;
   }
   _values = std::move(*parsed);
+  _onDisk = std::move(read.text);
 }
 
 // Keeps the unreadable file for the player or support; the next flush writes a fresh one.
@@ -208,9 +209,14 @@ bool FileSettingsStore::Flush() {
   if (_file.empty()) {
     return false;
   }
+  const std::string text = WriteFlatJsonObject(_values);
+  // Already there as it stands (a run that changed nothing, a value set to what it was): two
+  // syncs saved, and the file cannot be cut by a write that did not have to happen.
+  if (_onDisk && *_onDisk == text) {
+    return true;
+  }
   std::error_code ec;
   std::filesystem::create_directories(_folder, ec);
-  const std::string text = WriteFlatJsonObject(_values);
   const std::string tmp = _file.string() + ".tmp";
   // Whatever lies at the temporary name (a killed run's leftover, a link, a pipe) goes first:
   // the new text is written into a file made here, never through a link and never into a pipe
@@ -252,6 +258,7 @@ bool FileSettingsStore::Flush() {
     ::unlink(tmp.c_str());
     return false;
   }
+  _onDisk = text;
   const int dir = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

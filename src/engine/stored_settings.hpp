@@ -96,7 +96,8 @@ class MemorySettingsStore : public SettingsStore {
 };
 
 // The file "prefs.json" in a data folder: a JSON object from key to value. A flush writes a
-// temporary file, syncs it and renames it over the old one, so a crash leaves one whole file.
+// temporary file, syncs it and renames it over the old one, so a crash leaves one whole file; a
+// flush of the text the file already holds (as read or last written) writes nothing.
 class FileSettingsStore : public SettingsStore {
  public:
   static constexpr const char* kFileName = "prefs.json";
@@ -121,6 +122,8 @@ class FileSettingsStore : public SettingsStore {
   StoredKinds _kinds;
   std::filesystem::path _folder;
   std::filesystem::path _file;
+  // The file's text as read at the load or last written; nothing when it is not known.
+  std::optional<std::string> _onDisk;
 };
 
 // Static view of the current engine's store, for game code.

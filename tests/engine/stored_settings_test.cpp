@@ -43,6 +43,42 @@ TEST_F(FileStoreTest, FlushWritesAWholeFileThatTheNextRunReads) {
   EXPECT_EQ(again.GetInt("Money", 7), 7);
 }
 
+ino_t Inode(const fs::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Every flush that writes renames a new file over the old one; one that has nothing new to
+// write leaves the file as it is.
+TEST_F(FileStoreTest, AFlushWritesOnlyWhatTheFileDoesNotHoldYet) {
+  const fs::path file = dir / "prefs.json";
+  {
+    engine::FileSettingsStore store(dir);
+    store.SetInt("CurrentLevel", 3);
+    ASSERT_TRUE(store.Flush());
+    const ino_t written = Inode(file);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Inode(file), written) << "flushed twice";
+    store.SetInt("CurrentLevel", 4);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_NE(Inode(file), written) << "a new value";
+  }
+  const ino_t before = Inode(file);
+  {
+    engine::FileSettingsStore store(dir);
+    store.SetInt("CurrentLevel", 4);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Inode(file), before) << "a value set to what the file holds";
+  // Written by hand: the same values, laid out otherwise, are written once in the game's form.
+  std::ofstream(file) << "{ \"CurrentLevel\" : 4 }";
+  {
+    engine::FileSettingsStore store(dir);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(engine::ReadFileText(file).text, engine::WriteFlatJsonObject({{"CurrentLevel", 4}}));
+}
+
 // What may lie at the temporary name: a link to another file, a pipe nobody reads (opening it
 // to write would wait forever), a folder with someone's file in it.
 enum class Planted { Link, Fifo, Folder };

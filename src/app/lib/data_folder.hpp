@@ -12,6 +12,10 @@ inline constexpr int kDataFolderInUseExitCode = 4;
 // The program's folder under the desktop's data folder ($XDG_DATA_HOME/beltscan).
 inline constexpr const char* kAppFolderName = "beltscan";
 
+// The folder in the data folder where the window keeps its shaders' linked programs
+// (gl::ProgramCache).
+inline constexpr const char* kProgramFolderName = "programs";
+
 // The data folder cannot be had: none is known, or another game holds it. The message names the
 // folder and what to do; the exit code is the run's.
 class DataFolderError : public std::runtime_error {

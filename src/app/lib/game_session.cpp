@@ -49,12 +49,12 @@ GameSession::GameSession(const Options& options, std::ostream& out,
     // plugins of its own, the fallbacks keep everything in memory.
     engineOptions.store = std::move(store);
   } else {
-    const std::filesystem::path dataFolder = ChooseDataFolder(options.dataDir);
+    _dataFolder = ChooseDataFolder(options.dataDir);
     // Held before anything in the folder is read or written, and for the whole session.
-    _lock = std::make_unique<DataFolderLock>(dataFolder);
-    _plugins = PlatformPlugins::Install(dataFolder);
+    _lock = std::make_unique<DataFolderLock>(_dataFolder);
+    _plugins = PlatformPlugins::Install(_dataFolder);
     engineOptions.store =
-        std::make_unique<engine::FileSettingsStore>(dataFolder, Game::SaveManager::StoredKinds());
+        std::make_unique<engine::FileSettingsStore>(_dataFolder, Game::SaveManager::StoredKinds());
   }
   engineOptions.resourcesRoot = paths.Resources();
   engineOptions.seed = options.seed ? *options.seed : std::random_device{}();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,6 +30,8 @@ class GameSession {
               std::unique_ptr<PlatformPlugins> plugins = nullptr);
 
   engine::Engine& GetEngine() { return *_engine; }
+  // The data folder the session holds; empty on a store of its own.
+  const std::filesystem::path& DataFolder() const { return _dataFolder; }
   const AutoplayPlayer::Tally& Tally() const { return _tally; }
   // Before each step: the frame's scripted or played input, and presses of the start control.
   void BeforeFrame();
@@ -39,6 +42,7 @@ class GameSession {
  private:
   const Options& _options;
   std::optional<InputScript> _script;
+  std::filesystem::path _dataFolder;
   std::unique_ptr<DataFolderLock> _lock;
   // Before the engine, so the game's plugins outlive every scene.
   std::unique_ptr<PlatformPlugins> _plugins;

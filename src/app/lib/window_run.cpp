@@ -1,6 +1,8 @@
 #include "app/lib/window_run.hpp"
 
 #include <cmath>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "app/lib/json_line.hpp"
 #include "app/lib/save_problem_notice.hpp"
 #include "app/lib/sound_output.hpp"
+#include "platform/gl/font_atlas.hpp"
+#include "platform/gl/program_cache.hpp"
 #include "platform/gl/screenshot.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_backend.hpp"
@@ -37,6 +41,12 @@ std::string StatsLine(const sdl::WindowStats& stats) {
 
 int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnostics) {
   const bool screenshot = !options.screenshot.empty();
+  const AssetPaths paths(options.assetsDir);
+  // The interface's font is baked on a thread of its own while the assets load and the window
+  // opens: it needs no OpenGL context. A font that fails says so where the window needs it.
+  std::future<std::unique_ptr<gl::FontAtlas>> font = std::async(
+      std::launch::async,
+      [file = paths.Fonts() / "DejaVuSans.ttf"] { return std::make_unique<gl::FontAtlas>(file); });
   // Assets first: a broken file is reported the same way with or without a display.
   GameSession session(options, out);
 
@@ -57,9 +67,10 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& diagnosti
                    "run with --headless to play without one\n";
     return kNoWindowExitCode;
   }
-  const AssetPaths paths(options.assetsDir);
   engine::Engine& engine = session.GetEngine();
-  sdl::WindowBackend backend(engine, *window, paths.Fonts() / "DejaVuSans.ttf");
+  // The shaders' programs as the driver linked them last time, where it offers that.
+  const gl::ProgramCache programs(session.DataFolder() / kProgramFolderName);
+  sdl::WindowBackend backend(engine, *window, font.get());
   // Opened once the first frame is shown: nothing sounds before the player's first input, and
   // the device can take a while to open.
   std::optional<SoundOutput> sound;

@@ -3,9 +3,11 @@
 namespace gl {
 
 FrameDrawer::FrameDrawer(const std::filesystem::path& fontFile, ResolutionScale::Measure measure)
-    : _renderer(std::make_unique<GlRenderer>()), _scale(measure) {
-  if (!fontFile.empty()) {
-    _font = std::make_unique<FontAtlas>(fontFile);
+    : FrameDrawer(fontFile.empty() ? nullptr : std::make_unique<FontAtlas>(fontFile), measure) {}
+
+FrameDrawer::FrameDrawer(std::unique_ptr<FontAtlas> font, ResolutionScale::Measure measure)
+    : _renderer(std::make_unique<GlRenderer>()), _font(std::move(font)), _scale(measure) {
+  if (_font) {
     _ui = std::make_unique<GlUiRenderer>(*_font);
     _overlay = std::make_unique<GlOverlay>(*_font);
   }

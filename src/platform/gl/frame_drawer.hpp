@@ -25,6 +25,9 @@ class FrameDrawer {
   // Needs a current OpenGL context. fontFile empty: no interface and no overlay. Throws
   // std::runtime_error when the shaders or the font fail.
   FrameDrawer(const std::filesystem::path& fontFile, ResolutionScale::Measure measure);
+  // With the font's atlas already made (it needs no context, so it can be baked while the
+  // window opens); null: no interface and no overlay.
+  FrameDrawer(std::unique_ptr<FontAtlas> font, ResolutionScale::Measure measure);
 
   void Draw(glm::ivec2 size);
 

@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include "platform/gl/program_cache.hpp"
+#endif
+
 namespace gl {
 namespace {
 
@@ -24,8 +28,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(log.data());
 }
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
-  const std::string text = GlProgram::VersionHeader() + std::string(source);
+GLuint Compile(std::string_view name, GLenum stage, const std::string& text) {
   const GLuint shader = glCreateShader(stage);
   const char* data = text.c_str();
   glShaderSource(shader, 1, &data, nullptr);
@@ -53,10 +56,23 @@ std::string GlProgram::VersionHeader() {
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertexSource,
                      std::string_view fragmentSource) {
-  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+  const std::string vertexText = VersionHeader() + std::string(vertexSource);
+  const std::string fragmentText = VersionHeader() + std::string(fragmentSource);
+#ifndef __EMSCRIPTEN__
+  ProgramCache* const cache = ProgramCache::Installed();
+  // The kept binary is for exactly these texts, each one's length first so that no two pairs of
+  // texts read the same.
+  const std::string shaders =
+      cache == nullptr ? std::string()
+                       : std::to_string(vertexText.size()) + "\n" + vertexText + fragmentText;
+  if (cache != nullptr && (_id = cache->Load(name, shaders)) != 0) {
+    return;
+  }
+#endif
+  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexText);
   GLuint fragment = 0;
   try {
-    fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentText);
   } catch (...) {
     glDeleteShader(vertex);
     throw;
@@ -64,6 +80,11 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource,
   _id = glCreateProgram();
   glAttachShader(_id, vertex);
   glAttachShader(_id, fragment);
+#ifndef __EMSCRIPTEN__
+  if (cache != nullptr) {
+    cache->PrepareToKeep(_id);
+  }
+#endif
   glLinkProgram(_id);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -75,6 +96,11 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource,
     _id = 0;
     throw std::runtime_error(std::string(name) + " shaders do not link: " + log);
   }
+#ifndef __EMSCRIPTEN__
+  if (cache != nullptr) {
+    cache->Keep(name, shaders, _id);
+  }
+#endif
 }
 
 GlProgram::~GlProgram() {

@@ -7,7 +7,8 @@ namespace gl {
 
 // A linked vertex and fragment shader. Sources are written without a version line: the one that
 // fits the context (desktop GLSL 3.30 or GLSL ES 3.00) is put in front at run time, so the same
-// text serves both.
+// text serves both. Where a gl::ProgramCache lives, the program is linked from the binary it
+// keeps for these texts, and a program compiled is kept there for the next start.
 class GlProgram {
  public:
   // Throws std::runtime_error with the compiler's log when a stage does not compile or link.

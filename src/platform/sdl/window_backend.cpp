@@ -14,9 +14,14 @@ namespace sdl {
 
 WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
                              const std::filesystem::path& fontFile)
+    : WindowBackend(engine, window,
+                    fontFile.empty() ? nullptr : std::make_unique<gl::FontAtlas>(fontFile)) {}
+
+WindowBackend::WindowBackend(engine::Engine& engine, SdlWindow& window,
+                             std::unique_ptr<gl::FontAtlas> font)
     : _engine(engine),
       _window(window),
-      _drawer(fontFile, gl::ResolutionScale::Measure::Work),
+      _drawer(std::move(font), gl::ResolutionScale::Measure::Work),
       _size(window.DrawableSize()),
       _lastCounter(SDL_GetPerformanceCounter()),
       _startCounter(_lastCounter) {

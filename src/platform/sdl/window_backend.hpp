@@ -49,6 +49,8 @@ class WindowBackend {
   // fail.
   WindowBackend(engine::Engine& engine, SdlWindow& window,
                 const std::filesystem::path& fontFile = {});
+  // With the font's atlas already made (null: no UI and no overlay).
+  WindowBackend(engine::Engine& engine, SdlWindow& window, std::unique_ptr<gl::FontAtlas> font);
 
   // One frame. fixedStep > 0 advances time by exactly that much (repeatable runs and
   // screenshots); otherwise by the real time since the last frame. False once the window closed.
