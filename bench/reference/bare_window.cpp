@@ -1,5 +1,5 @@
 // A bare SDL2 + OpenGL program to set the game's window figures against, run as a whole process
-// beside the game (for example with farm-bench): it opens a window as the game does (OpenGL 3.3
+// beside the game (scripts/paired-runs): it opens a window as the game does (OpenGL 3.3
 // core, depth buffer, double buffered) and clears and swaps, or draws one full-screen textured
 // quad.
 //
