@@ -1,7 +1,5 @@
 #include "content/kept_read.hpp"
 
-#include "engine/held_files.hpp"
-
 namespace content {
 
 namespace fs = std::filesystem;
@@ -11,13 +9,11 @@ namespace fs = std::filesystem;
 std::optional<std::vector<FileStamp>> StampFiles(const std::vector<fs::path>& files) {
   std::vector<FileStamp> stamps(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
-    const std::optional<engine::FileStat> stat = engine::HeldFiles::Stat(files[i]);
+    std::optional<FileStamp> stat = engine::HeldFiles::Stat(files[i]);
     if (!stat) {
       return std::nullopt;
     }
-    stamps[i].size = stat->size;
-    stamps[i].writtenSeconds = stat->writtenSeconds;
-    stamps[i].writtenNanoseconds = stat->writtenNanoseconds;
+    stamps[i] = *stat;
   }
   return stamps;
 }

@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/held_files.hpp"
+
 namespace content {
 
 // The size and time of the last write of each of some files; none when one cannot be looked at.
-struct FileStamp {
-  std::uintmax_t size = 0;
-  // The last write, in seconds and nanoseconds.
-  int64_t writtenSeconds = 0;
-  int64_t writtenNanoseconds = 0;
-  bool operator==(const FileStamp&) const = default;
-};
+using FileStamp = engine::FileStat;
 std::optional<std::vector<FileStamp>> StampFiles(const std::vector<std::filesystem::path>& files);
 
 // What read() made of some files, kept for the process for as long as none of them changes: a
