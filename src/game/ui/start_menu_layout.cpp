@@ -26,19 +26,19 @@ void StartMenuLayout::LateUpdate() {
   // Again whenever the screen changes or the board is fitted anew.
   const int fits = board ? board->FitCount() : 0;
   if (screen.x <= 0 || screen.y <= 0 ||
-      (screen == _laidFor && fits == _boardFits && _shown == _shownLaid)) {
+      (screen == _laidFor && fits == _boardFits && _hidden == _hiddenLaid)) {
     return;
   }
   _renderers.reserve(64);
   Lay(screen);
   _laidFor = screen;
   _boardFits = fits;
-  _shownLaid = _shown;
+  _hiddenLaid = _hidden;
 }
 
 void StartMenuLayout::SetShown(int piece, bool shown) {
   if (piece >= 0 && piece < kPieces) {
-    _shown[piece] = shown;
+    _hidden[piece] = !shown;
   }
 }
 
@@ -92,7 +92,7 @@ void StartMenuLayout::Lay(glm::ivec2 screen) {
   std::array<int, kPieces> order{};
   int count = 0;
   for (int i = 0; i < kPieces; ++i) {
-    if (pieces[i] && _shown[i]) {
+    if (pieces[i] && !_hidden[i]) {
       order[count++] = i;
     }
   }

@@ -70,8 +70,8 @@ class StartMenuLayout : public engine::Component {
   bool _remembered = false;
   glm::ivec2 _laidFor{0};
   int _boardFits = -1;
-  std::array<bool, kPieces> _shown{true, true, true, true, true};
-  std::array<bool, kPieces> _shownLaid{};
+  std::array<bool, kPieces> _hidden{};
+  std::array<bool, kPieces> _hiddenLaid{};
   std::vector<engine::MeshRenderer*> _renderers;
 };
 
